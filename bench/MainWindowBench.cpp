@@ -1,0 +1,150 @@
+// The main window at realistic and extreme history sizes. Targets (2 cores):
+// - shown with grid and both charts: 150 ms at 10,000 draws, 1.5 s and
+//   300 MB resident at 1,000,000;
+// - a range of 1,000,000 draws opened in the grid and its first screen
+//   painted: 300 ms, memory within the same bound;
+// - the thirty frequency footers from one statement: 20 ms at 10,000 draws,
+//   1 s at 1,000,000 (against thirty counting statements: see the ratio);
+// - one draw entered with 10,000 stored, grid reload included: 20 ms.
+
+#include "bench/BenchApplication.h"
+#include "bench/SyntheticHistory.h"
+#include "exchange/OptionsFile.h"
+#include "store/Database.h"
+#include "store/DrawStore.h"
+#include "ui/main/Main.h"
+#include "ui/widgets/DataGrid.h"
+#include "ui/widgets/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Resident memory of this process, in megabytes.
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// A folder beside a (copied) synthetic history, as the program finds it.
+class AppFolder
+{
+public:
+    explicit AppFolder(int draws)
+    {
+        ok = QFile::copy(cachedSyntheticHistory(draws), db()) && createDefaultUserFiles(dir.path());
+    }
+    QString db() const { return QDir(dir.path()).filePath(DrawStore::kFileName); }
+    QTemporaryDir dir;
+    bool ok = false;
+};
+
+void BM_MainWindowShown(benchmark::State& state)
+{
+    benchApplication();
+    AppFolder folder(int(state.range(0)));
+    if (!folder.ok)
+        return state.SkipWithError("cannot prepare the folder");
+    QtDialogs dialogs;
+    for (auto _ : state) {
+        DrawStore store(folder.db());
+        TFrmMain window(store, dialogs, folder.dir.path());
+        window.show();
+        QApplication::processEvents();
+        state.counters["resident_MB"] = residentMegabytes();
+    }
+}
+BENCHMARK(BM_MainWindowShown)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWholeRangeAndPaint(benchmark::State& state)
+{
+    benchApplication();
+    AppFolder folder(int(state.range(0)));
+    if (!folder.ok)
+        return state.SkipWithError("cannot prepare the folder");
+    QtDialogs dialogs;
+    DrawStore store(folder.db());
+    TFrmMain window(store, dialogs, folder.dir.path());
+    window.show();
+    QApplication::processEvents();
+    auto* start = window.findChild<QComboBox*>("ComboBox14");
+    auto* grid = window.findChild<DataGrid*>("DBGridEh1");
+    auto* show = window.findChild<QAbstractButton*>("SpeedButton18");
+    for (auto _ : state) {
+        start->setCurrentIndex(0);
+        show->click();
+        grid->viewport()->repaint();
+        benchmark::DoNotOptimize(grid->model()->rowCount());
+    }
+    state.counters["rows"] = grid->model()->rowCount();
+    state.counters["resident_MB"] = residentMegabytes();
+}
+BENCHMARK(BM_OpenWholeRangeAndPaint)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_FrequencyCountsOneStatement(benchmark::State& state)
+{
+    DrawStore store(cachedSyntheticHistory(int(state.range(0))));
+    const QString first = syntheticIssue(0), last = syntheticIssue(int(state.range(0)) - 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.hitCounts(first, last, "qs", 3, "fucai"));
+}
+BENCHMARK(BM_FrequencyCountsOneStatement)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The same counts one statement per column, for the ratio.
+void BM_FrequencyCountsThirtyStatements(benchmark::State& state)
+{
+    Database db(cachedSyntheticHistory(int(state.range(0))), DrawStore::kKey);
+    const QString first = syntheticIssue(0), last = syntheticIssue(int(state.range(0)) - 1);
+    for (auto _ : state) {
+        for (int column = 1; column <= kHitColumnCount; ++column) {
+            Statement count(
+                db,
+                QStringLiteral("select Count(%1) as A from fucai where qs>=? and qs<=?").arg(drawColumns()[column]));
+            count.bind(1, first).bind(2, last);
+            count.step();
+            benchmark::DoNotOptimize(count.integer(0));
+        }
+    }
+}
+BENCHMARK(BM_FrequencyCountsThirtyStatements)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_EnterDrawWithGridReload(benchmark::State& state)
+{
+    benchApplication();
+    AppFolder folder(int(state.range(0)));
+    if (!folder.ok)
+        return state.SkipWithError("cannot prepare the folder");
+    QtDialogs dialogs;
+    DrawStore store(folder.db());
+    TFrmMain window(store, dialogs, folder.dir.path());
+    window.show();
+    QApplication::processEvents();
+    window.AnnounceEntry = false; // no confirmation box to wait on
+    auto* issue = window.findChild<QLineEdit*>("Edit3");
+    auto* number = window.findChild<QLineEdit*>("Edit4");
+    auto* enter = window.findChild<QAbstractButton*>("SpeedButton13");
+    int n = 0;
+    for (auto _ : state) {
+        number->setText(QStringLiteral("%1").arg(n++ % 1000, 3, 10, QLatin1Char('0')));
+        enter->click(); // Edit3 proposes the next issue each time
+        window.findChild<DataGrid*>("DBGridEh1")->viewport()->repaint();
+    }
+    benchmark::DoNotOptimize(issue->text());
+}
+BENCHMARK(BM_EnterDrawWithGridReload)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
