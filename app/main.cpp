@@ -105,6 +105,7 @@ int main(int argc, char** argv)
     TFrm_DataCount dataCount(*store, dialogs, &mainWindow);
     mainWindow.setDataCountWindow(&dataCount);
     TFrm_Trend trend(*store, dialogs, &mainWindow);
+    trend.setShowCount(showCount);
     mainWindow.setTrendWindow(&trend);
     TFrm_itemset options(Options::optionsPath(dataDir), dialogs, &mainWindow);
     mainWindow.setOptionsWindow(&options);

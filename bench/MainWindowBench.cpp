@@ -13,6 +13,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/ResidentMemory.h"
+#include "bench/SilentDialogs.h"
 #include "bench/SyntheticHistory.h"
 #include "exchange/OptionsFile.h"
 #include "store/Database.h"
@@ -20,7 +21,6 @@
 #include "store/RangeTrend.h"
 #include "ui/main/Main.h"
 #include "ui/widgets/DataGrid.h"
-#include "ui/widgets/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,7 +66,7 @@ public:
 
 private:
     AppFolder m_folder;
-    QtDialogs m_dialogs;
+    SilentDialogs m_dialogs;
     std::unique_ptr<DrawStore> m_store;
     std::unique_ptr<TFrmMain> m_window;
 };
@@ -77,7 +77,7 @@ void BM_MainWindowShown(benchmark::State& state)
     AppFolder folder(int(state.range(0)));
     if (!folder.ok)
         return state.SkipWithError("cannot prepare the folder");
-    QtDialogs dialogs;
+    SilentDialogs dialogs;
     for (auto _ : state) {
         DrawStore store(folder.db());
         TFrmMain window(store, dialogs, folder.dir.path());
@@ -176,12 +176,21 @@ void BM_EnterDrawWithGridReload(benchmark::State& state)
     AppFolder folder(int(state.range(0)));
     if (!folder.ok)
         return state.SkipWithError("cannot prepare the folder");
-    QtDialogs dialogs;
+    // The synthetic issues run into years still to come, which an entry
+    // refuses: the history here ends in 2025, so each proposed issue is taken.
+    {
+        Database db(folder.db(), DrawStore::kKey);
+        Statement cut(db, QStringLiteral("delete from fucai where qs > ?"));
+        cut.bind(1, QStringLiteral("2025999"));
+        cut.step();
+    }
+    SilentDialogs dialogs;
     DrawStore store(folder.db());
     TFrmMain window(store, dialogs, folder.dir.path());
     window.show();
     QApplication::processEvents();
     window.AnnounceEntry = false; // no confirmation box to wait on
+    const int before = store.count();
     auto* issue = window.findChild<QLineEdit*>("Edit3");
     auto* number = window.findChild<QLineEdit*>("Edit4");
     auto* enter = window.findChild<QAbstractButton*>("SpeedButton13");
@@ -192,6 +201,8 @@ void BM_EnterDrawWithGridReload(benchmark::State& state)
         window.findChild<DataGrid*>("DBGridEh1")->viewport()->repaint();
     }
     benchmark::DoNotOptimize(issue->text());
+    if (store.count() != before + n)
+        state.SkipWithError("an entry was refused: the figure would time a refusal");
 }
 BENCHMARK(BM_EnterDrawWithGridReload)->Arg(10'000)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,7 @@ QString IssueList::at(int i) const
     return QString::fromUtf8(m_text.constData() + begin, qsizetype(m_ends[size_t(i)] - begin));
 }
 
-int IssueList::indexOf(const QString& issue) const
+int IssueList::lowerBound(const QString& issue) const
 {
     int low = 0, high = size();
     while (low < high) {
@@ -22,5 +22,11 @@ int IssueList::indexOf(const QString& issue) const
         else
             high = middle;
     }
-    return low < size() && at(low) == issue ? low : -1;
+    return low;
+}
+
+int IssueList::indexOf(const QString& issue) const
+{
+    const int at = lowerBound(issue);
+    return at < size() && this->at(at) == issue ? at : -1;
 }

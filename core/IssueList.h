@@ -17,6 +17,8 @@ public:
     QString last() const { return isEmpty() ? QString() : at(size() - 1); }
     // The position of `issue` in a list in ascending text order, -1 if absent.
     int indexOf(const QString& issue) const;
+    // The position of the first issue not before `issue` (size() when none).
+    int lowerBound(const QString& issue) const;
     void squeeze() { m_text.squeeze(); }
 
 private:

@@ -4,6 +4,7 @@
 #include "core/HistoryCheck.h"
 #include "core/IssueArithmetic.h"
 #include "store/Database.h"
+#include "store/DrawHistory.h"
 #include "store/DrawRow.h"
 #include "store/DrawSchema.h"
 #include "store/FileReplace.h"
@@ -126,13 +127,14 @@ void DrawStore::connect()
     requireOwnSchema(*db);
     completeSchema(*db);
     m_db = std::move(db);
+    ++m_replacements;
 }
 
 quint64 DrawStore::revision() const
 {
     Statement version(db(), QStringLiteral("pragma data_version"));
     const quint64 others = version.step() ? quint64(version.integer(0)) : 0;
-    return (others << 32) | quint32(db().totalChanges());
+    return (others << 32) | quint32(quint32(db().totalChanges()) + m_replacements);
 }
 
 Database& DrawStore::db() const
@@ -243,6 +245,20 @@ int DrawStore::count() const
 {
     Statement query(db(), QStringLiteral("select count(*) from %1").arg(table()));
     return query.step() ? query.integer(0) : 0;
+}
+
+DrawStore::Digest DrawStore::digest(const QString& last) const
+{
+    const QString sum = QStringLiteral(
+        "select count(*), coalesce(sum((cast(AllNumber as integer) + 1) * (cast(substr(qs, -4) as integer) + 7)), 0) "
+        "% 1000000007 from %1")
+                            .arg(table());
+    Statement query(db(), last.isEmpty() ? sum : sum + QStringLiteral(" where qs<=?"));
+    if (!last.isEmpty())
+        query.bind(1, last);
+    if (!query.step())
+        return {};
+    return {query.integer(0), query.integer(1)};
 }
 
 QString DrawStore::latestNumber() const

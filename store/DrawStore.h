@@ -22,6 +22,7 @@
 #include <vector>
 
 class Database;
+class DrawHistory;
 
 // What a chart needs of one draw.
 struct DrawPoint
@@ -85,6 +86,16 @@ public:
     std::optional<DrawRecord> oneIssue(const QString& issue) const;
     bool issueExists(const QString& issue) const;
     int count() const;
+    // What the draws up to `last` (all of them when empty) add up to: their
+    // count and a sum of their numbers weighted by their issues, so that a
+    // change of any one of them changes it. One pass over the read index.
+    struct Digest
+    {
+        int count = 0;
+        int weighted = 0;
+        bool operator==(const Digest&) const = default;
+    };
+    Digest digest(const QString& last = QString()) const;
     // The issue width most stored draws have (5 for 08123, 7 for 2025217; of
     // two widths equally common the shorter); 0 for an empty history.
     int issueWidth() const;
@@ -204,8 +215,13 @@ private:
                            const QString& end) const;
     // The connection; throws when a failed restore could not reconnect.
     Database& db() const;
+    friend DrawHistory& historyOf(DrawStore& store);
 
     QString m_path;
     Game m_game = Game::Fucai;
     std::unique_ptr<Database> m_db;
+    // Whole-file replacements (a restore, a new connection) neither
+    // SQLite's data_version nor the change count of this connection show.
+    quint32 m_replacements = 0;
+    std::unique_ptr<DrawHistory> m_history; // made when first asked (historyOf)
 };

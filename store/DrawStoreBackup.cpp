@@ -190,4 +190,5 @@ void DrawStore::restoreFrom(const QString& source, std::optional<quint64> askedA
         throw DatabaseError(QStringLiteral("数据未恢复：%1").arg(error.text()));
     }
     completeSchema(db()); // a backup from before the indexes
+    ++m_replacements;
 }

@@ -248,20 +248,20 @@ TEST_F(MainWindowTest, MalformedOptionsFileFallsBackToDefaults)
         bool fucai = true;
     };
     const Case cases[] = {
-        {"empty file", "", 42, 1, nullptr},
-        {"binary junk", randomBytes(4096), 42, 1, nullptr},
-        {"no known section", toGbk("[其他]\r\n默认显示期数=60\r\n"), 42, 1, nullptr},
-        {"names in UTF-8, not GBK", "[启动设置]\r\n默认显示期数=60\r\n", 42, 1, nullptr},
-        {"invalid GBK in the value", start + "6\x80\r\n", 42, -1, "6"},
-        {"count not a number", start + "many\r\n", 42, -1, "many"},
+        {"empty file", "", 40, 1, nullptr},
+        {"binary junk", randomBytes(4096), 40, 1, nullptr},
+        {"no known section", toGbk("[其他]\r\n默认显示期数=60\r\n"), 40, 1, nullptr},
+        {"names in UTF-8, not GBK", "[启动设置]\r\n默认显示期数=60\r\n", 40, 1, nullptr},
+        {"invalid GBK in the value", start + "6\x80\r\n", 40, -1, "6"},
+        {"count not a number", start + "many\r\n", 40, -1, "many"},
         // The other settings are still read: a save would not switch the game.
         {"count not a number, second game", start + "many\r\n" + secondGame, 0, -1, "many", false, false},
-        {"count beyond any integer", start + "99999999999999999999\r\n", 42, -1, "99999999999999999999"},
-        {"width not a number", width + "wide\r\n", 42, 1, "wide", true},
+        {"count beyond any integer", start + "99999999999999999999\r\n", 40, -1, "99999999999999999999"},
+        {"width not a number", width + "wide\r\n", 40, 1, "wide", true},
         {"lowest integer as count: the whole history", start + "-2147483648\r\n", 100, -1, nullptr},
         {"highest integer as count: the whole history", start + "2147483647\r\n", 100, 4, nullptr},
-        {"5 MB of lines before the keys", QByteArray(5 << 20, 'x') + "\r\n" + start + "60\r\n", 62, 2, nullptr},
-        {"5 MB in one value", start + QByteArray(5 << 20, '7') + "\r\n", 42, -1, "7777"},
+        {"5 MB of lines before the keys", QByteArray(5 << 20, 'x') + "\r\n" + start + "60\r\n", 60, 2, nullptr},
+        {"5 MB in one value", start + QByteArray(5 << 20, '7') + "\r\n", 40, -1, "7777"},
     };
     seed(100);
     for (const Case& c : cases) {

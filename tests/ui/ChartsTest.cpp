@@ -52,10 +52,10 @@ TEST_F(ChartsTest, StartUpDrawsBothChartsForTheDefaultRange)
 {
     const QStringList issues = seed(50);
     show();
-    EXPECT_EQ(labels("LineSeries1"), issues.mid(8));
-    EXPECT_EQ(lineValues("LineSeries1").size(), 42);
-    EXPECT_EQ(barValues("BarSeries1").size(), 42);
-    EXPECT_EQ(lineValues("LineSeries2").size(), 42);
+    EXPECT_EQ(labels("LineSeries1"), issues.mid(10));
+    EXPECT_EQ(lineValues("LineSeries1").size(), 40);
+    EXPECT_EQ(barValues("BarSeries1").size(), 40);
+    EXPECT_EQ(lineValues("LineSeries2").size(), 40);
     EXPECT_TRUE(series<QLineSeries>("LineSeries1")->isVisible());
     EXPECT_FALSE(series<QBarSeries>("BarSeries1")->isVisible());
     EXPECT_TRUE(series<QLineSeries>("LineSeries2")->isVisible());

@@ -96,9 +96,7 @@ TEST_F(DataCommandsTest, BackupTwiceAndRestoreGiveTheLatestBackup)
     action("N12")->trigger();
     EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功，已经将所有数据重新恢复！"});
     EXPECT_EQ(store->issueList(), backedUp);
-    EXPECT_TRUE(gridIssues().isEmpty()); // nothing is reopened until the next display
-    click("SpeedButton18");
-    EXPECT_FALSE(gridIssues().isEmpty());
+    EXPECT_EQ(gridIssues(), backedUp) << "the grid follows the restored history";
 }
 
 TEST_F(DataCommandsTest, RestoreAsksWithWhatItRemovesAndRefusesDuringAWrite)

@@ -6,12 +6,14 @@
 #include "ui/widgets/ColourScheme.h"
 #include "ui/widgets/DataGrid.h"
 #include "ui/widgets/FigureFit.h"
+#include "ui/widgets/QuickRange.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <random>
 
 namespace {
 
@@ -273,9 +275,8 @@ TEST_F(MainGridScrollTest, IssueLabelsStayBesideTheirDrawsAndTheNewestDrawInView
         for (size_t i = 0; i < run.commands.size(); ++i) {
             const auto [command, value] = run.commands[i];
             switch (command) {
-            case Command::Entry:
+            case Command::Entry: // keeps the player's place: the newest stays in view if it was
                 enter(child<QLineEdit>("Edit3")->text(), "123");
-                newestExpected = true;
                 break;
             case Command::EarlierStart:
                 child<QComboBox>("ComboBox14")->setCurrentIndex(0);
@@ -289,9 +290,8 @@ TEST_F(MainGridScrollTest, IssueLabelsStayBesideTheirDrawsAndTheNewestDrawInView
                 newestExpected = true;
                 break;
             }
-            case Command::Delete:
+            case Command::Delete: // likewise
                 deleteClickedRow();
-                newestExpected = true;
                 break;
             case Command::Descending:
                 click("SpeedButton21");
@@ -331,6 +331,123 @@ TEST_F(MainGridScrollTest, IssueLabelsStayBesideTheirDrawsAndTheNewestDrawInView
         }
         window.reset();
         applyColourScheme(SchemeChoice::Light);
+        dialogs.clear();
+    }
+}
+
+// The same properties over random sequences of a player's actions, with the
+// order the 降序排列 button shows checked beside the order of the rows.
+TEST_F(MainGridScrollTest, RandomActionsKeepLabelsTheNewestAndTheOrderTrue)
+{
+    enum class Act
+    {
+        Entry,
+        ClickRow,
+        DeleteCancelled,
+        DeleteConfirmed,
+        Descending,
+        Footers,
+        Omission,
+        Resize,
+        WheelUp,
+        BarToEnd,
+        KeyNewest, // Ctrl+End ascending, Ctrl+Home descending
+        KeyOldest,
+        QuickRange,
+        Show, // 显示 over the whole history
+        Count
+    };
+    const unsigned randomSeed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << randomSeed);
+    std::mt19937 random(randomSeed);
+    seed(120);
+    for (int run = 0; run < 4; ++run) {
+        show();
+        window->resize(1366, 740);
+        settle();
+        bool newestExpected = true;
+        QStringList done;
+        for (int step = 0; step < 25; ++step) {
+            const Act act = Act(random() % int(Act::Count));
+            const bool descending = child<QAbstractButton>("SpeedButton21")->isChecked();
+            done << QString::number(int(act));
+            switch (act) {
+            case Act::Entry:
+                enter(child<QLineEdit>("Edit3")->text(), QString::number(100 + random() % 900));
+                break;
+            case Act::ClickRow: {
+                const QRect cells = grid()->viewport()->rect();
+                QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                                  QPoint(grid()->columnViewportPosition(5) + 4, cells.height() / 3));
+                break;
+            }
+            case Act::DeleteCancelled:
+            case Act::DeleteConfirmed:
+                if (!grid()->currentIndex().isValid() || grid()->model()->rowCount() < 3)
+                    break;
+                dialogs.answers = {act == Act::DeleteConfirmed};
+                window->findChild<QAction*>("N36")->trigger();
+                dialogs.clear();
+                break;
+            case Act::Descending:
+                click("SpeedButton21");
+                newestExpected = true;
+                break;
+            case Act::Footers:
+                click("SpeedButton19");
+                break;
+            case Act::Omission:
+                click("showOmissionButton");
+                break;
+            case Act::Resize:
+                window->resize(990 + int(random() % 377), 560 + int(random() % 209));
+                break;
+            case Act::WheelUp:
+                wheel(grid()->viewport(), descending ? -480 : 480);
+                newestExpected = false;
+                break;
+            case Act::BarToEnd:
+                grid()->verticalScrollBar()->setValue(grid()->verticalScrollBar()->maximum());
+                newestExpected = !descending;
+                break;
+            case Act::KeyNewest:
+            case Act::KeyOldest: {
+                const bool end = (act == Act::KeyNewest) != descending;
+                grid()->setFocus();
+                QTest::keyClick(grid(), end ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+                newestExpected = act == Act::KeyNewest;
+                break;
+            }
+            case Act::QuickRange: {
+                const QString name = QuickRange::actionName(random() % 2 ? 30 : 0);
+                child<QuickRange>("gridQuickRange")->findChild<QAction*>(name)->trigger();
+                newestExpected = true;
+                break;
+            }
+            case Act::Show:
+                child<QComboBox>("ComboBox14")->setCurrentIndex(0);
+                click("SpeedButton18");
+                newestExpected = true;
+                break;
+            case Act::Count:
+                break;
+            }
+            settle();
+            const std::string where = ("run " + QString::number(run) + ", acts " + done.join(',')).toStdString();
+            ASSERT_EQ(misalignedRows(*grid()).join("; ").toStdString(), "") << where;
+            const QAbstractItemModel* model = grid()->model();
+            if (model->rowCount() > 1) {
+                const bool rowsDescending =
+                    model->index(0, 0).data().toString() > model->index(1, 0).data().toString();
+                ASSERT_EQ(child<QAbstractButton>("SpeedButton21")->isChecked(), rowsDescending) << where;
+            }
+            if (newestExpected) {
+                ASSERT_TRUE(rowInView(*grid(), newestRow()))
+                    << where << " bar " << grid()->verticalScrollBar()->value() << " of "
+                    << grid()->verticalScrollBar()->maximum();
+            }
+        }
+        window.reset();
         dialogs.clear();
     }
 }

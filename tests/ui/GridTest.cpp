@@ -213,7 +213,7 @@ TEST_F(GridTest, SelectedRowsStayReadable)
     EXPECT_GT(inkedPixels(grid()->model()->index(1, 31)), 0); // an unselected row keeps its ink
 }
 
-TEST_F(GridTest, StartIgnoresDescendingOrderAndKeepsGridLinesHidden)
+TEST_F(GridTest, ShowOpensAscendingReleasesDescendingAndKeepsGridLinesHidden)
 {
     const QStringList issues = seed(5);
     show();
@@ -225,11 +225,11 @@ TEST_F(GridTest, StartIgnoresDescendingOrderAndKeepsGridLinesHidden)
     EXPECT_FALSE(grid()->gridLines());
     click("SpeedButton18");
     EXPECT_EQ(gridIssues(), issues);
-    EXPECT_TRUE(child<QAbstractButton>("SpeedButton21")->isChecked());
+    EXPECT_FALSE(child<QAbstractButton>("SpeedButton21")->isChecked()) << "the button says the order shown";
     EXPECT_FALSE(grid()->gridLines());
 
-    click("SpeedButton21"); // released: ascending again
-    EXPECT_EQ(gridIssues(), issues);
+    click("SpeedButton21"); // pressed again: descending
+    EXPECT_EQ(gridIssues(), reversed);
     click("SpeedButton22");
     EXPECT_TRUE(grid()->gridLines());
 }

@@ -37,19 +37,19 @@ TEST(StartUpTexts, ClockAndQtsOwnButtonsAreChinese)
 const char* const kStartSelectors[] = {"ComboBox14", "ComboBox17", "ComboBox25"};
 const char* const kEndSelectors[] = {"ComboBox15", "ComboBox18", "ComboBox26"};
 
-TEST_F(StartUpTest, HundredDrawsShowTheNewestFortyTwo)
+TEST_F(StartUpTest, HundredDrawsShowTheNewestForty)
 {
     const QStringList issues = seed(100);
     show();
     for (const char* name : kStartSelectors) {
         EXPECT_EQ(child<QComboBox>(name)->count(), 99) << name;
-        EXPECT_EQ(child<QComboBox>(name)->currentText(), issues[58]) << name;
+        EXPECT_EQ(child<QComboBox>(name)->currentText(), issues[60]) << name;
     }
     for (const char* name : kEndSelectors) {
         EXPECT_EQ(child<QComboBox>(name)->itemText(0), issues[1]) << name;
         EXPECT_EQ(child<QComboBox>(name)->currentText(), issues[99]) << name;
     }
-    EXPECT_EQ(gridIssues(), issues.mid(58));
+    EXPECT_EQ(gridIssues(), issues.mid(60));
     EXPECT_EQ(child<QLineEdit>("Edit3")->text(), "2025101");
     EXPECT_EQ(window->windowTitle(), "Quorvane V1.9 中国福利彩票3D");
     EXPECT_EQ(window->ActiveTable(), "fucai");
@@ -58,16 +58,16 @@ TEST_F(StartUpTest, HundredDrawsShowTheNewestFortyTwo)
     EXPECT_FALSE(window->statusPanelText(3).isEmpty());
 }
 
-TEST_F(StartUpTest, FewDrawsLeaveTheStartUnselected)
+TEST_F(StartUpTest, FewerDrawsThanTheDefaultCountShowThemAll)
 {
     const QStringList issues = seed(30);
     show();
     for (const char* name : kStartSelectors)
-        EXPECT_EQ(child<QComboBox>(name)->currentIndex(), -1) << name;
+        EXPECT_EQ(child<QComboBox>(name)->currentText(), issues.first()) << name;
     EXPECT_EQ(gridIssues(), issues);
 }
 
-TEST_F(StartUpTest, OneDrawGivesEmptyListsAndProposesTheNextIssue)
+TEST_F(StartUpTest, OneDrawGivesEmptyListsShowsItAndProposesTheNextIssue)
 {
     seed(1, "08123");
     show();
@@ -75,7 +75,7 @@ TEST_F(StartUpTest, OneDrawGivesEmptyListsAndProposesTheNextIssue)
         EXPECT_EQ(child<QComboBox>(name)->count(), 0) << name;
     for (const char* name : kEndSelectors)
         EXPECT_EQ(child<QComboBox>(name)->count(), 0) << name;
-    EXPECT_TRUE(gridIssues().isEmpty());
+    EXPECT_EQ(gridIssues(), QStringList{"08123"});
     EXPECT_EQ(child<QLineEdit>("Edit3")->text(), "08124");
     // Too few draws for a chart: start-up leaves the charts empty, silently.
     EXPECT_TRUE(dialogs.messages().isEmpty());
@@ -101,7 +101,7 @@ TEST_F(StartUpTest, OptionsChooseGameCountAndWidth)
     EXPECT_EQ(window->windowTitle(), "Quorvane V1.9 中国体育彩票排列3");
     EXPECT_EQ(window->ActiveTable(), "ticai");
     EXPECT_EQ(window->DefaultShowCount, "5");
-    EXPECT_EQ(gridIssues(), ticai.mid(13)); // P + 2 draws
+    EXPECT_EQ(gridIssues(), ticai.mid(15));
     auto* grid = child<QTableView>("DBGridEh1");
     EXPECT_EQ(grid->columnWidth(1), 21);
     EXPECT_EQ(grid->columnWidth(30), 21);

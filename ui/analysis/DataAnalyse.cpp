@@ -1,4 +1,6 @@
 #include "ui/analysis/DataAnalyse.h"
+#include "ui/analysis/FollowedRange.h"
+#include "store/DrawHistory.h"
 
 #include "core/ConversionError.h"
 #include "core/HistoryAnalysis.h"
@@ -108,6 +110,7 @@ TFrm_DataAnalyse::TFrm_DataAnalyse(DrawStore& store, Dialogs& dialogs, ShowCount
     bar->addWidget(ComboBox2);
     auto* quick = new QuickRange(ComboBox1, ComboBox2, this);
     connect(quick, &QuickRange::chosen, this, &TFrm_DataAnalyse::SpeedButton1Click);
+    m_range = new FollowedRange(historyOf(store), ComboBox1, ComboBox2, quick, this, [this] { SpeedButton1Click(); });
     bar->addWidget(quick);
     bar->addSpacing(12);
     bar->addWidget(SpeedButton1);
@@ -142,10 +145,8 @@ void TFrm_DataAnalyse::AddTitle()
 void TFrm_DataAnalyse::FormShow()
 {
     AddTitle();
-    fillIssueBoxes(m_store.packedIssueList(), {ComboBox1, ComboBox2});
-    ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
-    // N + 1 issues before the newest; a shorter history starts at the first.
-    selectIssueAt(ComboBox1, qint64(ComboBox2->currentIndex()) - toIntStrict(m_showCount()) - 1);
+    // The newest 默认显示期数 draws; a shorter history from its first.
+    m_range->open(FollowedRange::recent(m_showCount));
     // Opens computed over the default range; an empty history shows nothing.
     if (ComboBox2->count() > 0)
         SpeedButton1Click();

@@ -3,6 +3,7 @@
 #include "ui/analysis/AnalysisDialog.h"
 #include "ui/analysis/TextGrid.h"
 
+class FollowedRange;
 class QComboBox;
 class QLabel;
 class QTableView;
@@ -33,4 +34,5 @@ private:
     QToolButton *SpeedButton1, *SpeedButton2;
     TextGridModel* m_grid;
     QTableView* StringGrid1;
+    FollowedRange* m_range = nullptr; // the issue boxes, following the history
 };

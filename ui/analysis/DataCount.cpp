@@ -1,4 +1,6 @@
 #include "ui/analysis/DataCount.h"
+#include "ui/analysis/FollowedRange.h"
+#include "store/DrawHistory.h"
 
 #include "core/RangeStatistics.h"
 #include "store/DrawStore.h"
@@ -52,6 +54,8 @@ TFrm_DataCount::TFrm_DataCount(DrawStore& store, Dialogs& dialogs, QWidget* pare
     range->addWidget(SeSkinComboBox2, 1);
     auto* quick = new QuickRange(SeSkinComboBox1, SeSkinComboBox2, SeSkinGroupBox3);
     connect(quick, &QuickRange::chosen, this, &TFrm_DataCount::SeSkinButton1Click);
+    m_range = new FollowedRange(historyOf(store), SeSkinComboBox1, SeSkinComboBox2, quick, this,
+                                [this] { SeSkinButton1Click(); });
     range->addWidget(quick);
 
     SeSkinGroupBox2 = named(new QGroupBox(QStringLiteral("请选择要统计的类别"), this), "SeSkinGroupBox2");
@@ -124,10 +128,8 @@ TFrm_DataCount::TFrm_DataCount(DrawStore& store, Dialogs& dialogs, QWidget* pare
 
 void TFrm_DataCount::FormShow()
 {
-    fillIssueBoxes(m_store.packedIssueList(), {SeSkinComboBox1, SeSkinComboBox2});
     // The whole history by default.
-    SeSkinComboBox1->setCurrentIndex(SeSkinComboBox1->count() > 0 ? 0 : -1);
-    SeSkinComboBox2->setCurrentIndex(SeSkinComboBox2->count() - 1);
+    m_range->open(RangeChoice::all());
     // Opens with the chosen statistic computed; an empty history shows nothing.
     if (SeSkinComboBox2->count() > 0) {
         m_opening = true;

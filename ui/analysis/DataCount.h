@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class FollowedRange;
 class FrequencyBars;
 class QComboBox;
 class QGroupBox;
@@ -67,4 +68,5 @@ private:
     };
     std::optional<RangeStatistics> m_statistics; // of m_computed's range
     Computed m_computed;
+    FollowedRange* m_range = nullptr; // the issue boxes, following the history
 };

@@ -1,4 +1,6 @@
 #include "ui/analysis/IsPrize.h"
+#include "ui/analysis/FollowedRange.h"
+#include "store/DrawHistory.h"
 
 #include "core/DrawRecord.h"
 #include "core/PrizeCheck.h"
@@ -212,10 +214,11 @@ void TFrm_IsPrize::setBetList(const QString& lines, TicketKind kind)
 
 void TFrm_IsPrize::FormShow()
 {
-    fillIssueBoxes(m_store.packedIssueList(), {ComboBox1, ComboBox2});
-    // A ticket is checked against the latest draw far more often than any other.
-    ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
-    ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+    // A ticket is checked against the latest draw far more often than any
+    // other; a draw stored while the window is open becomes the one checked.
+    if (!m_range)
+        m_range = new FollowedRange(historyOf(m_store), ComboBox1, ComboBox2, nullptr, this, {});
+    m_range->open(RangeChoice::newest(1));
     SeSkinPageControl1->setCurrentIndex(m_checkOnShow ? 1 : 0);
     if (std::exchange(m_checkOnShow, false) && ComboBox2->currentIndex() >= 0)
         SeSkinButton1Click();

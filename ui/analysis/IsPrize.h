@@ -4,6 +4,7 @@
 #include "ui/analysis/AnalysisDialog.h"
 #include "ui/analysis/TextGrid.h"
 
+class FollowedRange;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -64,4 +65,5 @@ private:
     QComboBox *m_singleKind, *m_batchKind; // 直选 / 组选
     QTableView* m_resultGrid;
     QLabel* m_resultSummary;
+    FollowedRange* m_range = nullptr; // the issue boxes, following the history
 };

@@ -1,4 +1,6 @@
 #include "ui/analysis/LanqiuYilou.h"
+#include "ui/analysis/FollowedRange.h"
+#include "store/DrawHistory.h"
 
 #include "core/ConversionError.h"
 #include "store/DrawStore.h"
@@ -103,6 +105,7 @@ TFrm_LanqiuYilou::TFrm_LanqiuYilou(DrawStore& store, Dialogs& dialogs, ShowCount
     bar->addWidget(cmb2);
     auto* quick = new QuickRange(cmb1, cmb2, this);
     connect(quick, &QuickRange::chosen, this, &TFrm_LanqiuYilou::SeSkinButton1Click);
+    m_range = new FollowedRange(historyOf(store), cmb1, cmb2, quick, this, [this] { SeSkinButton1Click(); });
     bar->addWidget(quick);
     bar->addSpacing(8);
     bar->addWidget(SeSkinButton1);
@@ -120,10 +123,8 @@ TFrm_LanqiuYilou::TFrm_LanqiuYilou(DrawStore& store, Dialogs& dialogs, ShowCount
 
 void TFrm_LanqiuYilou::FormShow()
 {
-    fillIssueBoxes(m_store.packedIssueList(), {cmb1, cmb2});
-    // The newest N + 1 draws; a shorter history starts at the first.
-    selectIssueAt(cmb1, qint64(cmb1->count()) - toIntStrict(m_showCount()) - 1);
-    cmb2->setCurrentIndex(cmb2->count() - 1);
+    // The newest 默认显示期数 draws; a shorter history from its first.
+    m_range->open(FollowedRange::recent(m_showCount));
     SeSkinStringGrid1->setColumnWidth(0, 60);
     // Opens computed over the default range; an empty history shows nothing.
     if (cmb2->count() > 0)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+class FollowedRange;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -49,4 +50,5 @@ private:
     QPushButton *SeSkinButton1, *SeSkinButton2;
     TextGridModel* m_grid;
     QTableView* SeSkinStringGrid1;
+    FollowedRange* m_range = nullptr; // the issue boxes, following the history
 };

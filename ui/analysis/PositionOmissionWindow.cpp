@@ -1,4 +1,6 @@
 #include "ui/analysis/PositionOmissionWindow.h"
+#include "ui/analysis/FollowedRange.h"
+#include "store/DrawHistory.h"
 
 #include "exchange/CsvFile.h"
 #include "store/DrawStore.h"
@@ -91,6 +93,7 @@ PositionOmissionWindow::PositionOmissionWindow(DrawStore& store, Dialogs& dialog
     range->addWidget(m_end);
     auto* quick = new QuickRange(m_start, m_end, this);
     connect(quick, &QuickRange::chosen, this, &PositionOmissionWindow::run);
+    m_range = new FollowedRange(historyOf(store), m_start, m_end, quick, this, [this] { this->run(); });
     range->addWidget(quick);
     range->addWidget(run);
     range->addStretch();

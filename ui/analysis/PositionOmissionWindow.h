@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class FollowedRange;
 class Dialogs;
 class DrawStore;
 class QComboBox;
@@ -39,4 +40,5 @@ private:
     QTableWidget* m_table;
     std::vector<OmissionFigures> m_figures; // as shown, so the heat fills follow the scheme
     std::optional<SchemeCells> m_heat;
+    FollowedRange* m_range = nullptr; // the issue boxes, following the history
 };

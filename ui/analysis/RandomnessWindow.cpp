@@ -1,4 +1,6 @@
 #include "ui/analysis/RandomnessWindow.h"
+#include "ui/analysis/FollowedRange.h"
+#include "store/DrawHistory.h"
 
 #include "exchange/CsvFile.h"
 #include "store/DrawStore.h"
@@ -90,6 +92,7 @@ RandomnessWindow::RandomnessWindow(DrawStore& store, Dialogs& dialogs, QWidget* 
     range->addWidget(m_endIssueBox);
     auto* quick = new QuickRange(m_startIssueBox, m_endIssueBox, this);
     connect(quick, &QuickRange::chosen, this, &RandomnessWindow::run);
+    m_range = new FollowedRange(historyOf(store), m_startIssueBox, m_endIssueBox, quick, this, [this] { this->run(); });
     range->addWidget(quick);
     range->addWidget(run);
     range->addStretch();
@@ -106,9 +109,8 @@ RandomnessWindow::RandomnessWindow(DrawStore& store, Dialogs& dialogs, QWidget* 
 
 void RandomnessWindow::FormShow()
 {
-    fillIssueBoxes(m_store.packedIssueList(), {m_startIssueBox, m_endIssueBox});
-    m_startIssueBox->setCurrentIndex(m_startIssueBox->count() > 0 ? 0 : -1);
-    m_endIssueBox->setCurrentIndex(m_endIssueBox->count() - 1);
+    // The whole history by default.
+    m_range->open(RangeChoice::all());
     run();
 }
 

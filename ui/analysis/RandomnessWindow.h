@@ -3,6 +3,7 @@
 #include "core/RandomnessCheck.h"
 #include "ui/analysis/AnalysisDialog.h"
 
+class FollowedRange;
 class ObservedExpectedChart;
 class QComboBox;
 class QLabel;
@@ -37,4 +38,5 @@ private:
     ObservedExpectedChart* m_positionCharts[3];
     ObservedExpectedChart* m_sumChart;
     std::vector<RandomnessRow> m_rows;
+    FollowedRange* m_range = nullptr; // the issue boxes, following the history
 };

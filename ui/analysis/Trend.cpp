@@ -1,4 +1,6 @@
 #include "ui/analysis/Trend.h"
+#include "ui/analysis/FollowedRange.h"
+#include "store/DrawHistory.h"
 
 #include "core/TrendAnalysis.h"
 #include "store/DrawStore.h"
@@ -22,7 +24,6 @@ const QString TFrm_Trend::kPrimeLegend = QStringLiteral("1代表质数12357，0�
 const QString TFrm_Trend::kRouteLegend = QStringLiteral("0代表0369，1代表147，2代表258");
 
 namespace {
-constexpr int kDefaultDraws = 20;
 constexpr int kSpanChartHeight = 300;
 constexpr int kPositionChartHeight = 150;
 } // namespace
@@ -100,6 +101,8 @@ QWidget* TFrm_Trend::buildParameters()
     rangeBox->addLayout(range);
     auto* quick = new QuickRange(SeSkinComboBox1, SeSkinComboBox2, SeSkinGroupBox3);
     connect(quick, &QuickRange::chosen, this, &TFrm_Trend::SeSkinButton1Click);
+    m_range = new FollowedRange(historyOf(m_store), SeSkinComboBox1, SeSkinComboBox2, quick, this,
+                                [this] { SeSkinButton1Click(); });
     rangeBox->addWidget(quick, 0, Qt::AlignLeft);
 
     SeSkinLabel2 = named(new QLabel(kPrimeLegend, content), "SeSkinLabel2");
@@ -131,11 +134,8 @@ QWidget* TFrm_Trend::buildParameters()
 
 void TFrm_Trend::FormShow()
 {
-    fillIssueBoxes(m_store.packedIssueList(), {SeSkinComboBox1, SeSkinComboBox2});
-    // The newest 20 draws; exactly 19 stored leave the first box empty, which
-    // also reads from the first draw.
-    selectIssueAt(SeSkinComboBox1, SeSkinComboBox1->count() - kDefaultDraws, true);
-    SeSkinComboBox2->setCurrentIndex(SeSkinComboBox2->count() - 1);
+    // The newest 默认显示期数 draws, as every window that opens on recent draws.
+    m_range->open(FollowedRange::recent(m_showCount));
     // Opens computed over the default range; an empty history shows nothing.
     if (SeSkinComboBox2->count() > 0)
         SeSkinButton1Click();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ui/analysis/AnalysisDialog.h"
+#include "ui/analysis/TextGrid.h"
 
+class FollowedRange;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -19,6 +21,8 @@ public:
     TFrm_Trend(DrawStore& store, Dialogs& dialogs, QWidget* parent = nullptr);
 
     void FormShow() override;
+    // Where 默认显示期数 comes from; without one, its default.
+    void setShowCount(ShowCountSource source) { m_showCount = std::move(source); }
     void SeSkinRadioButton1Click(); // "质合走势分析"
     void SeSkinRadioButton2Click(); // "012走势分析"
     void SeSkinRadioButton6Click(); // "跨度走势分析"
@@ -40,4 +44,6 @@ private:
     QComboBox *SeSkinComboBox1, *SeSkinComboBox2;
     QPushButton *SeSkinButton1, *SeSkinButton2;
     TrendChart *Chart4, *Chart1, *Chart2, *Chart3;
+    FollowedRange* m_range = nullptr; // the issue boxes, following the history
+    ShowCountSource m_showCount;
 };

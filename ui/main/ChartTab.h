@@ -42,6 +42,7 @@ public:
     // The range selectors, which the main window fills and preselects with its others.
     QComboBox* startSelector() const { return m_start; }
     QComboBox* endSelector() const { return m_end; }
+    QuickRange* quickRange() const { return m_quick; }
 
     // Names the game in the chart's title.
     void setGame(Game game);

@@ -15,10 +15,12 @@
 #include "ui/main/Itemset.h"
 #include "ui/main/WindowPlace.h"
 #include "ui/main/splash.h"
+#include "ui/select/select.h"
 #include "ui/widgets/CommandGuard.h"
 #include "ui/widgets/DataGrid.h"
 #include "ui/widgets/Dialogs.h"
 #include "ui/widgets/IssueListModel.h"
+#include "ui/widgets/RangeFollower.h"
 #include "ui/widgets/SchemeInk.h"
 
 #include <QCloseEvent>
@@ -38,6 +40,8 @@
 #include <algorithm>
 
 const QString TFrmMain::kAskExit = QStringLiteral("是否退出系统？");
+const QString TFrmMain::kAskExitWithBets =
+    QStringLiteral("辅助选择号码中生成的%1注投注还没有导出，退出后将丢失。\n是否退出系统？");
 const QString TFrmMain::kStoreMissing =
     QStringLiteral("找不到数据文件或数据文件无法打开，请确认解压是否正确或者文件被删除！");
 const QString TFrmMain::kFolderReadOnly =
@@ -86,6 +90,10 @@ TFrmMain::TFrmMain(DrawStore& store, Dialogs& dialogs, QString dataDir, QWidget*
         move(screen->availableGeometry().center() - rect().center());
     // Where the user left it, when that still fits today's screens.
     restoreWindowPlace(readWindowPlace(Options::windowPath(m_dataDir)), *this);
+
+    // Entries, imports and repairs made here, and other programs' writes.
+    connect(&history(), &DrawHistory::changed, this, &TFrmMain::followHistory);
+    history().watchOtherPrograms(true);
 }
 
 TFrmMain::~TFrmMain()
@@ -144,7 +152,11 @@ void TFrmMain::FormShow()
     DefaultShowCount = numberOption(options.defaultShowCount, Options::kShowCountDefault);
     m_digitColumnWidth = toIntStrict(numberOption(options.columnWidth, Options::kWidthDefault));
     applyDigitColumnWidth();
-    m_store.setGame(options.isFucai() ? Game::Fucai : Game::Ticai);
+    {
+        // The whole window is filled below: no need to follow the switch twice.
+        const QSignalBlocker quiet(&history());
+        history().setGame(options.isFucai() ? Game::Fucai : Game::Ticai);
+    }
     // The charts name the game they show.
     m_positionChart->setGame(m_store.game());
     m_sumChart->setGame(m_store.game());
@@ -159,9 +171,10 @@ void TFrmMain::FormShow()
     SpeedButton30->setChecked(false);
     SpeedButton30Click();
 
-    const IssueList issues = m_store.packedIssueList();
+    history().look(); // what changed while the window was hidden is read below
+    const std::shared_ptr<const IssueList> issues = history().issues();
     fillRangeSelectors(issues);
-    Edit3->setText(isCountableIssue(issues.last()) ? nextIssue(issues.last()) : QString());
+    proposeIssueAfter(issues->last());
 
     PageControl3->setCurrentIndex(0);
     Edit4->setFocus();
@@ -185,37 +198,30 @@ QString TFrmMain::numberOption(const QString& stored, const QString& fallback)
 
 // A start list holds issues 1 to N-1 and an end list issues 2 to N, so no
 // range can start at the newest draw or end at the oldest.
-void TFrmMain::fillRangeSelectors(const IssueList& issues)
+void TFrmMain::fillRangeSelectors(const std::shared_ptr<const IssueList>& shared)
 {
-    auto shared = std::make_shared<const IssueList>(issues);
     const int lists = std::max(0, shared->size() - 1);
     m_startIssues->setSlice(shared, 0, lists);
     m_endIssues->setSlice(shared, 1, lists);
     m_gridEndIssues->setSlice(shared, 1, lists);
-    for (QComboBox* box : {ComboBox14, m_positionChart->startSelector(), m_sumChart->startSelector()}) {
-        box->setModel(m_startIssues);
-        box->setCurrentIndex(lists == 0 ? -1 : 0);
-    }
-    ComboBox15->setModel(m_gridEndIssues);
-    m_positionChart->endSelector()->setModel(m_endIssues);
-    m_sumChart->endSelector()->setModel(m_endIssues);
-    for (QComboBox* box : {ComboBox15, m_positionChart->endSelector(), m_sumChart->endSelector()})
-        box->setCurrentIndex(lists - 1);
+    for (QComboBox* box : {ComboBox14, m_positionChart->startSelector(), m_sumChart->startSelector()})
+        if (box->model() != m_startIssues)
+            box->setModel(m_startIssues);
+    if (ComboBox15->model() != m_gridEndIssues)
+        ComboBox15->setModel(m_gridEndIssues);
+    for (QComboBox* box : {m_positionChart->endSelector(), m_sumChart->endSelector()})
+        if (box->model() != m_endIssues)
+            box->setModel(m_endIssues);
 }
 
-// Each range starts P items before its end. The start list begins one issue
-// earlier than the end list, so a range covers P + 2 draws; with fewer stored
-// the start is left unselected and the range runs from the first draw.
+// 默认显示期数 N: the newest N draws in the grid and both charts, as in every
+// window that opens at a default range; each range then follows new draws
+// until the player chooses two issues.
 void TFrmMain::preselectRanges(int showCount)
 {
-    const std::pair<QComboBox*, QComboBox*> ranges[] = {
-        {ComboBox14, ComboBox15},
-        {m_positionChart->startSelector(), m_positionChart->endSelector()},
-        {m_sumChart->startSelector(), m_sumChart->endSelector()}};
-    // Counted wide: a stored count may be any integer. An index past the
-    // list (a negative count) leaves no selection, as a negative one does.
-    for (auto [start, end] : ranges)
-        start->setCurrentIndex(int(std::clamp<qint64>(qint64(end->currentIndex()) - showCount, -1, start->count())));
+    const std::shared_ptr<const IssueList> issues = history().issues();
+    for (RangeFollower* range : {m_gridRange, m_positionRange, m_sumRange})
+        range->choose(RangeChoice::showCount(showCount), *issues);
     SpeedButton18Click();
     // A new user's short history leaves the charts empty without a message.
     m_positionChart->draw(true);
@@ -239,19 +245,17 @@ void TFrmMain::SpeedButton13Click()
 // status line, the range through the new draw.
 void TFrmMain::showEntered(const QString& issue)
 {
-    m_gridEndIssues->append(issue);
     Edit4->clear();
     if (AnnounceEntry) {
         Edit4->setFocus();
         m_dialogs.confirm(this, EntryText::entered(issue));
     }
-    Edit3->setText(nextIssue(issue));
     setStatusPanel(0, EntryText::status(issue));
-    ComboBox15->setCurrentIndex(ComboBox15->count() - 1);
     if (m_entryBatchDepth > 0)
         m_gridReloadDeferred = true;
     else
-        SpeedButton18Click();
+        history().look();
+    proposeIssueAfter(issue);
 }
 
 // The issue column is 35 pixels wide, enough for five-digit issues; longer
@@ -307,7 +311,8 @@ void TFrmMain::closeEvent(QCloseEvent* event)
 
 bool TFrmMain::FormClose()
 {
-    return m_dialogs.askYesNo(this, kAskExit);
+    const int unexported = m_selectWindow ? m_selectWindow->unexportedBets() : 0;
+    return m_dialogs.askYesNo(this, unexported > 0 ? kAskExitWithBets.arg(unexported) : kAskExit);
 }
 
 void TFrmMain::N48Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/DrawHistory.h"
 #include "ui/exchange/EntryCommand.h"
 
 #include <QColor>
@@ -29,7 +30,9 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class QToolButton;
+class RangeFollower;
 class TFrm_Print;
+class TFrm_Select;
 class TFrm_SelectHistory;
 class TFrm_DataUpdate;
 class TFrm_DataAnalyse;
@@ -52,8 +55,8 @@ public:
 
     void setSplash(TFrm_Splash* splash) { m_splash = splash; }
     void setOptionsWindow(TFrm_itemset* window);
-    void setPrintWindow(TFrm_Print* window) { m_printWindow = window; }
-    void setSelectHistoryWindow(TFrm_SelectHistory* window) { m_selectHistoryWindow = window; }
+    void setPrintWindow(TFrm_Print* window);
+    void setSelectHistoryWindow(TFrm_SelectHistory* window);
     void setDownloadWindow(TFrm_DataUpdate* window) { m_downloadWindow = window; }
 
     // The entry command as the download drives it (EntryCommand).
@@ -83,6 +86,7 @@ public:
     QString omissionFigure(const QModelIndex& index) const;
 
     static const QString kAskExit;
+    static const QString kAskExitWithBets; // %1: the bets not yet exported
     static const QString kStoreMissing;
     // Added to the start-up failure when the folder cannot be written (%1: the folder).
     static const QString kFolderReadOnly;
@@ -181,7 +185,7 @@ private:
     void buildGrid();
     void buildStatusBar();
 
-    void fillRangeSelectors(const IssueList& issues);
+    void fillRangeSelectors(const std::shared_ptr<const IssueList>& issues);
     void preselectRanges(int showCount);
     QString numberOption(const QString& stored, const QString& fallback);
     void openGrid(bool descending);
@@ -197,7 +201,12 @@ private:
     void sendConfirmationsToStatusLine(bool statusLine);
     void closeSplash();
     void startTool(const QStringList& candidates, const QString& missingText);
-    void showChangedHistory();
+    // Every change of the stored draws, whoever made it: the range lists,
+    // the ranges that follow the newest draw, the grid and the charts.
+    void followHistory(DrawHistory::Change change);
+    void proposeIssueAfter(const QString& newest);
+    void openGridRange(bool descending);
+    DrawHistory& history() const;
     void showNewestDraw();
     void showEntered(const QString& issue);
     // With an empty history the grid area shows the way in instead of an empty grid.
@@ -209,14 +218,22 @@ private:
     HistoryModel* m_history;
     IssueListModel* m_startIssues;   // shared by the three start selectors
     IssueListModel* m_endIssues;     // the chart tabs' end selectors
-    IssueListModel* m_gridEndIssues; // the grid's end selector, which grows with entries
+    IssueListModel* m_gridEndIssues; // the grid's end selector
+    // The range each pair of selectors shows: the latest N, all, or two issues.
+    RangeFollower* m_gridRange = nullptr;
+    RangeFollower* m_positionRange = nullptr;
+    RangeFollower* m_sumRange = nullptr;
     QLabel* m_panels[4];
     TFrm_Splash* m_splash = nullptr;
     TFrm_itemset* m_optionsWindow = nullptr;
     TFrm_Print* m_printWindow = nullptr;
+    // Made at its first opening and kept, with the player's work, until exit.
+    TFrm_Select* m_selectWindow = nullptr;
     TFrm_SelectHistory* m_selectHistoryWindow = nullptr;
     TFrm_DataUpdate* m_downloadWindow = nullptr;
     int m_entryBatchDepth = 0;
+    QString m_proposedIssue; // the issue last put in Edit3 for the player
+
     bool m_gridReloadDeferred = false;
     TFrm_DataAnalyse* m_dataAnalyseWindow = nullptr;
     TFrm_DataCount* m_dataCountWindow = nullptr;

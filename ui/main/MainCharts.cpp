@@ -1,6 +1,7 @@
 // The main window's two chart tabs. Each tab does its own drawing; the
 // handlers here keep the designer's names for its controls and forward.
 #include "ui/main/ChartTab.h"
+#include "ui/widgets/RangeFollower.h"
 #include "ui/main/Main.h"
 
 void TFrmMain::buildChartTabs()
@@ -24,6 +25,11 @@ void TFrmMain::buildChartTabs()
     connect(
         m_sumChart, &ChartTab::chartPressed, this,
         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint& p) { Chart8MouseDown(b, m, p.x(), p.y()); });
+
+    m_positionRange = new RangeFollower(m_positionChart->startSelector(), m_positionChart->endSelector(), this);
+    m_positionRange->attach(m_positionChart->quickRange());
+    m_sumRange = new RangeFollower(m_sumChart->startSelector(), m_sumChart->endSelector(), this);
+    m_sumRange->attach(m_sumChart->quickRange());
 }
 
 void TFrmMain::SpeedButton24Click()

@@ -23,6 +23,7 @@
 #include "ui/widgets/DataGrid.h"
 #include "ui/widgets/Dialogs.h"
 
+#include <utility>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -47,7 +48,8 @@ void TFrmMain::N35Click()
         return;
     runGuarded(m_dialogs, this, [this] {
         m_store.deleteAll();
-        reloadGrid();
+        history().look();
+        setStatusPanel(0, QStringLiteral("历史数据已经全部清空"));
         m_dialogs.confirm(this, QStringLiteral("删除成功，历史数据已经全部清空！"));
     });
 }
@@ -67,10 +69,10 @@ void TFrmMain::N36Click()
         return;
     runGuarded(m_dialogs, this, [this, &draw] {
         m_store.deleteIssue(draw.qs);
-        // The selectors, the issue lists and the proposed next issue must
-        // no longer name or follow the deleted draw.
-        showChangedHistory();
-        updateFirstStartHint();
+        // The selectors, the issue lists and the proposed next issue no
+        // longer name the deleted draw; the range and place stay.
+        setStatusPanel(0, QStringLiteral("已删除第%1期（开奖号码%2）").arg(draw.qs, draw.allNumber));
+        history().look();
         m_dialogs.confirm(this, QStringLiteral("删除成功，所选记录已被删除！"));
     });
 }
@@ -114,18 +116,32 @@ void TFrmMain::N12Click()
             refused(error);
             return;
         }
-        // The rows on show belong to the replaced file; the grid stays empty
-        // until the next display command.
-        m_history->close();
+        setStatusPanel(0, QStringLiteral("数据已从备份恢复"));
+        history().look();
         m_dialogs.confirm(this, QStringLiteral("数据恢复成功，已经将所有数据重新恢复！"));
     });
 }
 
 void TFrmMain::N8Click()
 {
-    // A fresh window every time: it always opens at its defaults.
-    TFrm_Select window(m_store, m_dialogs, m_printWindow, m_selectHistoryWindow, m_dataDir, this);
-    m_dialogs.exec(&window);
+    // One window for the whole run: closed and opened again, it still holds
+    // the player's digits, conditions and lists.
+    if (!m_selectWindow)
+        m_selectWindow = new TFrm_Select(m_store, m_dialogs, m_printWindow, m_selectHistoryWindow, m_dataDir, this);
+    m_dialogs.exec(m_selectWindow);
+}
+
+// The selection window is made with these windows: a new one is made for them.
+void TFrmMain::setPrintWindow(TFrm_Print* window)
+{
+    m_printWindow = window;
+    delete std::exchange(m_selectWindow, nullptr);
+}
+
+void TFrmMain::setSelectHistoryWindow(TFrm_SelectHistory* window)
+{
+    m_selectHistoryWindow = window;
+    delete std::exchange(m_selectWindow, nullptr);
 }
 
 void TFrmMain::N23Click()
@@ -171,10 +187,7 @@ void TFrmMain::openManual(const QString& section)
 void TFrmMain::checkHistory()
 {
     HistoryCheckWindow window(m_store, m_dialogs, this);
-    connect(&window, &HistoryCheckWindow::historyChanged, this, [this] {
-        reloadGrid();
-        DBGridEh1->setFrozenCols(2);
-    });
+    connect(&window, &HistoryCheckWindow::historyChanged, this, [this] { history().look(); });
     m_dialogs.exec(&window);
 }
 

@@ -23,17 +23,7 @@
 
 void TFrmMain::N17Click()
 {
-    importHistoryFile(this, m_store, m_dialogs, documentsFolder(), [this] { showChangedHistory(); });
-}
-
-// After an import or a deletion: the selectors, the proposed next issue and
-// the grid as a fresh start shows them.
-void TFrmMain::showChangedHistory()
-{
-    const IssueList issues = m_store.packedIssueList();
-    fillRangeSelectors(issues);
-    Edit3->setText(isCountableIssue(issues.last()) ? nextIssue(issues.last()) : QString());
-    preselectRanges(toIntStrict(DefaultShowCount.isEmpty() ? Options::kShowCountDefault : DefaultShowCount));
+    importHistoryFile(this, m_store, m_dialogs, documentsFolder(), [this] { history().look(); });
 }
 
 QString TFrmMain::enterQuietly(const QString& issue, const QString& number)
@@ -64,7 +54,7 @@ void TFrmMain::endEntries()
     if (--m_entryBatchDepth > 0 || !std::exchange(m_gridReloadDeferred, false))
         return;
     // Runs from a destructor: an error is shown, never thrown.
-    runGuarded(m_dialogs, this, [this] { SpeedButton18Click(); });
+    runGuarded(m_dialogs, this, [this] { history().look(); });
 }
 
 void TFrmMain::updateFirstStartHint()

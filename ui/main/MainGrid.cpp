@@ -58,11 +58,24 @@ void FillFrequencyFooters(const QString& start, const QString& end, const QStrin
 
 void TFrmMain::openGrid(bool descending)
 {
+    // The button always says the order the rows are in.
+    SpeedButton21->setChecked(descending);
+    openGridRange(descending);
+    showNewestDraw();
+}
+
+// The range lists run from an older issue to a newer one, so a history of one
+// draw offers none: the grid then shows that draw alone.
+void TFrmMain::openGridRange(bool descending)
+{
+    QString start = ComboBox14->currentText();
+    QString end = ComboBox15->currentText();
+    if (start.isEmpty() && history().drawCount() == 1)
+        start = end = history().newestIssue();
     runGuarded(m_dialogs, this, [&] {
-        m_history->open(ComboBox14->currentText(), ComboBox15->currentText(), descending);
+        m_history->open(start, end, descending);
         refreshGridFigures();
     });
-    showNewestDraw();
 }
 
 void TFrmMain::reloadGrid()

@@ -11,6 +11,7 @@
 #include "ui/widgets/IssueListModel.h"
 #include "ui/widgets/Named.h"
 #include "ui/widgets/QuickRange.h"
+#include "ui/widgets/RangeFollower.h"
 #include "ui/widgets/SchemeInk.h"
 
 #include <QComboBox>
@@ -102,6 +103,8 @@ QWidget* TFrmMain::buildEntryTab()
     auto* quick = new QuickRange(ComboBox14, ComboBox15, toolbar, QuickRange::Look::Menu);
     quick->setObjectName(QStringLiteral("gridQuickRange"));
     connect(quick, &QuickRange::chosen, this, &TFrmMain::SpeedButton18Click);
+    m_gridRange = new RangeFollower(ComboBox14, ComboBox15, this);
+    m_gridRange->attach(quick);
     bar->addWidget(quick);
     bar->addWidget(SpeedButton18 = speedButton(QStringLiteral("开始"), "SpeedButton18", toolbar));
     SpeedButton18->setToolTip(QStringLiteral("按所选期数范围显示分布图（F5）"));

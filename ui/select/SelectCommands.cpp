@@ -91,6 +91,7 @@ void TFrm_Select::SpeedButton2Click()
         GenerationResult result = generateBets(s.digits1, s.digits2, s.digits3, s.kind, s.conditions, latest);
         const int count = int(result.bets.size());
         showManualBets(result.bets);
+        m_manualExported = result.bets.empty();
         SpeedButton12->setEnabled(true);
         m_prizeCheckButton->setEnabled(true);
         // A limited run sets the count too, so it never describes an older list.
@@ -163,6 +164,7 @@ void TFrm_Select::SpeedButton3Click()
             m_dialogs.message(this, SelectText::onlyAvailable(result.available));
         const int emptyRows = result.bets.empty() ? 1 : 0;
         const int count = int(result.bets.size());
+        m_randomExported = result.bets.empty();
         m_randomBets->setBets(std::move(result.bets), emptyRows);
         // Random bets are 直选 and all different.
         m_randomReturn->setText(ReturnText::summary(expectedReturn(BetKind::Direct, count)));
@@ -174,11 +176,19 @@ void TFrm_Select::SpeedButton3Click()
 void TFrm_Select::SpeedButton12Click()
 {
     exportBets(m_manualBets->bets(), m_listedKind);
+    m_manualExported = true;
 }
 
 void TFrm_Select::SpeedButton13Click()
 {
     exportBets(m_randomBets->bets(), BetKind::Direct);
+    m_randomExported = true;
+}
+
+int TFrm_Select::unexportedBets() const
+{
+    return (m_manualExported ? 0 : int(m_manualBets->bets().size())) +
+           (m_randomExported ? 0 : int(m_randomBets->bets().size()));
 }
 
 void TFrm_Select::exportBets(const BetList& bets, BetKind kind)

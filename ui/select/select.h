@@ -55,6 +55,9 @@ public:
     void showManualBets(const BetList& bets);
     // Lowers the "过滤后" count by the bets the history filter removed.
     void lowerFilteredCount(int removed);
+    // Bets generated here and not yet passed on to 导出投注: what closing
+    // the program would throw away.
+    int unexportedBets() const;
 
     // Handlers, named after their controls.
     void FormShow();
@@ -138,6 +141,8 @@ private:
     void setDirectCombinations(int combinations);
     // Beside the count: cost, chance and theoretical return of `bets` bets of the listed kind.
     void showExpectedReturn(int bets);
+    bool m_manualExported = true;
+    bool m_randomExported = true;
 
     DrawStore& m_store;
     Dialogs& m_dialogs;

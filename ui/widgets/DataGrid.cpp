@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -51,6 +52,15 @@ DataGrid::DataGrid(QWidget* parent)
     m_frozen->hide();
     connect(m_frozen->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { emit titleClicked(0); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DataGrid::verticalScrolled);
+    // A range that changes under a followed last row (a resize, footer rows,
+    // a reset) keeps it followed, even through a moment when all rows fit.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (!m_followLastRow)
+            return;
+        const bool layingOut = std::exchange(m_layingOut, true);
+        verticalScrollBar()->setValue(maximum);
+        m_layingOut = layingOut;
+    });
     // One vertical position for both: the grid's bar leads; a wheel or a
     // click over the frozen column moves the grid's bar, which leads again.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, m_frozen, &FrozenView::followGrid);
@@ -233,6 +243,29 @@ void DataGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
     const int hidden = rowEnd - (viewport()->height() - m_footerRow->sizeHint().height());
     if (hidden > 0)
         verticalScrollBar()->setValue(std::min(verticalScrollBar()->maximum(), verticalScrollBar()->value() + hidden));
+}
+
+// Ctrl+End and Ctrl+Home always reach the last and the first row, also when
+// the current cell is already there but scrolled out of view (a plain table
+// view then does nothing); Ctrl+End follows the last row again.
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool toEnd = event->matches(QKeySequence::MoveToEndOfDocument);
+    const bool toStart = event->matches(QKeySequence::MoveToStartOfDocument);
+    if ((!toEnd && !toStart) || !model() || model()->rowCount() == 0) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const int row = toEnd ? model()->rowCount() - 1 : 0;
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    setCurrentIndex(model()->index(row, column));
+    if (toEnd) {
+        followLastRow(true);
+    } else {
+        followLastRow(false);
+        verticalScrollBar()->setValue(0);
+    }
+    event->accept();
 }
 
 void DataGrid::resizeEvent(QResizeEvent* event)

@@ -43,3 +43,16 @@ QVariant IssueListModel::data(const QModelIndex& index, int role) const
         return m_added[row - m_count];
     return {};
 }
+
+int IssueListModel::rowAtOrAfter(const QString& issue) const
+{
+    int low = 0, high = rowCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (data(index(middle, 0)).toString() < issue)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}

@@ -21,6 +21,9 @@ public:
     // Shows the whole list.
     void setIssues(IssueList list);
     void append(const QString& issue);
+    // The row of the first item not before `issue` (rowCount() when none),
+    // found by halving: the items are in ascending order.
+    int rowAtOrAfter(const QString& issue) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

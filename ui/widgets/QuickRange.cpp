@@ -59,6 +59,7 @@ void QuickRange::addChoices(const std::function<void(int)>& choose, Look look)
         action->setObjectName(actionName(count));
         action->setToolTip(count > 0 ? QStringLiteral("选择最近%1期").arg(count) : QStringLiteral("选择全部期数"));
         connect(action, &QAction::triggered, this, [this, choose, count] {
+            emit latestChosen(count);
             choose(count);
             emit chosen();
         });

@@ -39,6 +39,8 @@ public:
     static void selectLatest(QComboBox* start, QComboBox* end, int count);
 
 signals:
+    // A click chose the latest `count` draws (0: all); the range is not set yet.
+    void latestChosen(int count);
     // After a click has set the range.
     void chosen();
 

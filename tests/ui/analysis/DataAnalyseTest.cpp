@@ -95,7 +95,7 @@ TEST_F(DataAnalyseTest, ShortHistoryStartsAtTheFirstIssueAndOpensComputed)
     EXPECT_EQ(cells(*window, "StringGrid1").size(), 10);
     showCount = "5";
     open();
-    EXPECT_EQ(child<QComboBox>(*window, "ComboBox1")->currentIndex(), 3);
+    EXPECT_EQ(child<QComboBox>(*window, "ComboBox1")->currentIndex(), 5) << "the newest five of ten";
 }
 
 } // namespace

@@ -105,19 +105,19 @@ TEST_F(LanqiuYilouTest, CellsCanBeEditedUntilTheNextRun)
     EXPECT_EQ(model->index(0, 5).data().toString(), "1");
 }
 
-TEST_F(LanqiuYilouTest, DefaultRangeHoldsTheNewestNPlusOneDraws)
+TEST_F(LanqiuYilouTest, DefaultRangeHoldsTheNewestNDraws)
 {
     seedCount(6);
     showCount = "5";
     open();
-    EXPECT_EQ(child<QComboBox>(*window, "cmb1")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(*window, "cmb1")->currentIndex(), 1);
     EXPECT_EQ(child<QComboBox>(*window, "cmb2")->currentIndex(), 5);
-    // Built on opening: six draws and the rows below them.
-    EXPECT_GT(cells(*window, "SeSkinStringGrid1").size(), 6);
-    EXPECT_EQ(cells(*window, "SeSkinStringGrid1").at(0).first(), store->issueList().first());
+    // Built on opening: five draws and the rows below them.
+    EXPECT_GT(cells(*window, "SeSkinStringGrid1").size(), 5);
+    EXPECT_EQ(cells(*window, "SeSkinStringGrid1").at(0).first(), store->issueList().at(1));
     showCount = "3";
     open();
-    EXPECT_EQ(child<QComboBox>(*window, "cmb1")->currentIndex(), 2);
+    EXPECT_EQ(child<QComboBox>(*window, "cmb1")->currentIndex(), 3);
     showCount = "40";
     open();
     EXPECT_EQ(child<QComboBox>(*window, "cmb1")->currentIndex(), 0);

@@ -78,17 +78,17 @@ TEST_F(TrendTest, SpanChartReplacesThePositionCharts)
     EXPECT_EQ(points(chart("Chart4")).size(), 3);
 }
 
-TEST_F(TrendTest, DefaultRangeIsTheNewestTwentyDraws)
+TEST_F(TrendTest, DefaultRangeIsTheNewestShowCountDraws)
 {
     seedCount(10);
     open();
     EXPECT_EQ(child<QComboBox>(*window, "SeSkinComboBox1")->currentIndex(), 0);
-    seedCount(15);
+    seedCount(35);
     open();
     EXPECT_EQ(child<QComboBox>(*window, "SeSkinComboBox1")->currentIndex(), 5);
-    EXPECT_EQ(child<QComboBox>(*window, "SeSkinComboBox2")->currentIndex(), 24);
-    // Drawn on opening: the newest twenty draws.
-    EXPECT_EQ(points(chart("Chart1")).size(), 20);
+    EXPECT_EQ(child<QComboBox>(*window, "SeSkinComboBox2")->currentIndex(), 44);
+    // Drawn on opening: the newest 默认显示期数 (40) draws.
+    EXPECT_EQ(points(chart("Chart1")).size(), 40);
 }
 
 } // namespace
