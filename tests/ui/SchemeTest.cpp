@@ -61,12 +61,18 @@ protected:
     }
 
     // Pixels of exactly `ink` inside `area`: text drawn in that colour.
-    static int inkPixels(const QImage& image, const QRect& area, const QColor& ink)
+    // Pixels of `ink` in the area; with a tolerance, also the shades a
+    // smoothed small figure leaves (each channel at most that far off).
+    static int inkPixels(const QImage& image, const QRect& area, const QColor& ink, int tolerance = 0)
     {
+        const auto near = [&](const QColor& pixel) {
+            return std::abs(pixel.red() - ink.red()) <= tolerance && std::abs(pixel.green() - ink.green()) <= tolerance &&
+                   std::abs(pixel.blue() - ink.blue()) <= tolerance;
+        };
         int count = 0;
         for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
             for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
-                count += image.pixelColor(x, y) == ink ? 1 : 0;
+                count += near(image.pixelColor(x, y)) ? 1 : 0;
         return count;
     }
     // The footer rows under a column, in the grid's own coordinates: where
@@ -206,7 +212,7 @@ TEST_F(SchemeTest, ASwitchReachesEveryOpenWindowWhateverTheOrder)
             // A footer figure on its fill, in the footer ink.
             for (int row : {0, 2})
                 EXPECT_EQ(grid->footer(row, 5).foreground, c.footerText) << where();
-            EXPECT_GT(inkPixels(grid->grab().toImage(), footerCell(grid, 5), c.footerText), 0) << where();
+            EXPECT_GT(inkPixels(grid->grab().toImage(), footerCell(grid, 5), c.footerText, 24), 0) << where();
 
             // Tables computed before the switch.
             EXPECT_EQ(heatBands(c), bands) << where();
