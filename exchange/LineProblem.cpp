@@ -107,7 +107,7 @@ QString LineProblem::of(QStringView line)
         ++at;
     }
     if (at == cells.size())
-        return QStringLiteral("没有期号（期号是5位或7位数字）");
+        return QStringLiteral("没有期号：期号是5位或7位数字");
     ++at;
     while (at < cells.size() && (isDate(cells[at].text) || isTime(cells[at].text) || isWeekday(cells[at].text) ||
                                  withoutLabel(cells[at].text).isEmpty()))
