@@ -299,7 +299,10 @@ void DrawRowReader::read(int line, QStringView text, bool ended)
     if (text.isEmpty() || refused())
         return;
     if (!m_lastDrawLine.isEmpty() && text == m_lastDrawLine) {
-        ++m_file.repeats;
+        if (m_lastWasShort)
+            ++m_short.back().repeats;
+        else
+            ++m_file.repeats;
         return;
     }
     m_lastDrawLine.clear(); // a header between two equal lines may read them differently
@@ -319,8 +322,11 @@ void DrawRowReader::read(int line, QStringView text, bool ended)
         }
         m_drawCells = cells;
         m_spelled = m_spelled || form == NumberForm::Spelled;
-        if (form == NumberForm::Short && !m_cellsWhole) {
-            holdShort(std::move(draw));
+        m_lastWasShort = form == NumberForm::Short && !m_cellsWhole;
+        if (m_lastWasShort) {
+            holdShort(draw);
+            if (!refused() && text.size() <= 256)
+                m_lastDrawLine = text.toString();
             return;
         }
         const DrawKeeper::Outcome outcome = m_keeper.add(std::move(draw));
@@ -348,28 +354,33 @@ void DrawRowReader::cutAt(int line, QStringView text)
 // Held as written until the whole text is read: whether its leading zeros
 // were dropped by a number column or the number was cut depends on how the
 // other lines write theirs.
-void DrawRowReader::holdShort(ImportLine draw)
+void DrawRowReader::holdShort(const ImportLine& draw)
 {
     if (m_short.size() + m_file.draws.size() >= size_t(ImportLimits::kMostDraws)) {
         m_short = {};
         m_keeper.refuseTooMany();
         return;
     }
-    m_short.push_back(std::move(draw));
+    // Packed: a text of a million short lines holds 16 bytes for each.
+    m_short.push_back(
+        {draw.issue.toULongLong(), draw.line, 0, quint16(draw.number.toUInt()), quint8(draw.issue.size())});
 }
 
 void DrawRowReader::settleShort()
 {
-    for (ImportLine& draw : m_short) {
+    for (const HeldShort& held : m_short) {
+        const QString issue = QString::number(held.issue).rightJustified(held.width, u'0');
         if (m_spelled) {
-            // The digits as written: the number less the zeros put before it.
-            qsizetype zeros = 0;
-            while (zeros < 2 && draw.number[zeros] == u'0')
-                ++zeros;
-            const QString written = draw.number.mid(zeros);
-            addBadLine(m_file, draw.line, draw.issue + u' ' + written, LineProblem::shortNumber(written.size()));
-        } else if (m_keeper.add(std::move(draw)) == DrawKeeper::Outcome::Refused) {
+            // The digits as written: the number without the zeros put before
+            // it. The same line right after it is a refused line too, counted.
+            const QString written = QString::number(held.number);
+            addBadLine(m_file, held.line, issue + u' ' + written, LineProblem::shortNumber(written.size()));
+            m_file.badNotKept += int(held.repeats);
+        } else if (m_keeper.add({held.line, issue, QString::number(held.number).rightJustified(3, u'0')}) ==
+                   DrawKeeper::Outcome::Refused) {
             break;
+        } else {
+            m_file.repeats += int(held.repeats);
         }
     }
     m_short = {};
@@ -392,6 +403,7 @@ ImportFile DrawRowReader::take()
     m_firstContent = true;
     m_short = {};
     m_spelled = false;
+    m_lastWasShort = false;
     m_drawCells = 0;
     return file;
 }

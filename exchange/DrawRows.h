@@ -37,7 +37,7 @@ private:
     bool readHeader(QStringView text);
     bool readByColumns(QStringView text, ImportLine& draw, bool& shaped, DrawFields::NumberForm& form) const;
     void cutAt(int line, QStringView text);
-    void holdShort(ImportLine draw);
+    void holdShort(const ImportLine& draw);
     void settleShort();
 
     ImportFile m_file;
@@ -49,8 +49,17 @@ private:
     bool m_firstContent = true;
     // Draws whose number has one or two digits, kept only when no number of
     // the text is spelled out (m_spelled): a spreadsheet's number column.
-    std::vector<ImportLine> m_short;
+    struct HeldShort
+    {
+        quint64 issue;
+        int line;
+        quint32 repeats; // the same line right after it
+        quint16 number;
+        quint8 width; // the issue's digits
+    };
+    std::vector<HeldShort> m_short;
     bool m_spelled = false;
+    bool m_lastWasShort = false; // m_lastDrawLine is held in m_short
     bool m_cellsWhole = false;
     qsizetype m_drawCells = 0; // cells of the last draw line
 };
