@@ -175,11 +175,11 @@ bool readFree(QStringView line, ImportLine& draw, NumberForm& form)
     return !draw.number.isEmpty();
 }
 
-// Cells as free lines split them, up to a draw line's most: what a whole
-// line of the text has and a cut one lacks.
-qsizetype cellCount(QStringView line)
+// Cells as the line's rows are split (a table's empty cells count), up to a
+// draw line's most: what a whole line of the text has and a cut one lacks.
+qsizetype cellCount(QStringView line, Split split)
 {
-    return splitCells(line, Split::AnySeparator, 16).size();
+    return splitCells(line, split, 16).size();
 }
 
 // A last line without its line end that starts as a draw's line starts.
@@ -312,7 +312,7 @@ void DrawRowReader::read(int line, QStringView text, bool ended)
     bool shaped = false;
     const bool drawn = (m_header && readByColumns(text, draw, shaped, form)) || (!shaped && readFree(text, draw, form));
     if (drawn) {
-        const qsizetype cells = cellCount(text);
+        const qsizetype cells = cellCount(text, m_header ? m_header->split : Split::AnySeparator);
         // A line that may have been cut is never a draw: the last line,
         // without its line end, counts only with the whole shape of the
         // text's draw lines (every cell, a number not short).

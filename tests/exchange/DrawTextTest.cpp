@@ -257,6 +257,16 @@ TEST(DrawText, ALineThatMayBeCutIsNeverADraw)
          {},
          0},
         {"one whole line", "2026001 073", {"2026001 073"}, {}, 0},
+        {"a table's row with an empty cell",
+         "期号,试机号,号码,销售额\n2026001,123,073,100\n2026002,,078,90",
+         {"2026001 073", "2026002 078"},
+         {},
+         0},
+        {"a table's row cut after the number",
+         "期号,试机号,号码,销售额\n2026001,123,073,100\n2026002,456,078",
+         {"2026001 073"},
+         {3},
+         3},
         {"a last line of other text", "2026001 073\n共 1 条", {"2026001 073"}, {2}, 0},
     };
     for (const Case& c : cases) {
