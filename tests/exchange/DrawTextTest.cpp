@@ -298,6 +298,7 @@ TEST(DrawText, JsonOfAnotherShapeHoldsNoDraws)
                      Game::Ticai);
     EXPECT_EQ(drawsOf(file), QStringList{"26155 555"});
     EXPECT_EQ(badLinesOf(file), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(readDrawText(kWelfareJson, Game::Fucai).bad[0].reason.contains("号码被逗号分开"));
 }
 
 } // namespace
