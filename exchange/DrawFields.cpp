@@ -103,10 +103,15 @@ bool DrawFields::isSingleDigit(QStringView field)
     return field.size() == 1 && isDigit(field[0]);
 }
 
-QString DrawFields::numberOfCell(QStringView cell)
+QString DrawFields::numberOfCell(QStringView cell, NumberForm* form)
 {
-    if (allDigits(cell) && cell.size() <= 3)
+    NumberForm ignored;
+    NumberForm& written = form ? *form : ignored;
+    if (allDigits(cell) && cell.size() <= 3) {
+        written = cell.size() < 3 ? NumberForm::Short : cell[0] == u'0' ? NumberForm::Spelled : NumberForm::Full;
         return QString(3 - cell.size(), u'0') + cell.toString();
+    }
+    written = NumberForm::Spelled;
     // Three single digits, each pair separated by a run of blanks or commas.
     QString digits;
     bool separated = true;

@@ -21,11 +21,21 @@ bool isTime(QStringView field);
 // 星期六, 周六, 六 (也 星期日/星期天), optionally in brackets.
 bool isWeekday(QStringView field);
 bool isSingleDigit(QStringView field);
+// How a number was written. A spreadsheet's number column drops leading
+// zeros (73 for 073): such a Short number is whole only where no number of
+// the text is Spelled, i.e. written with every digit (073, 0 7 3).
+enum class NumberForm
+{
+    Short,  // one or two digits: 73, 5
+    Full,   // three digits, the first not 0: 690
+    Spelled // every digit written: 073, 0 7 3, 0,7,3
+};
+
 // The three-digit number a cell holds: one group of one to three digits with
-// its leading zeros restored (73 -> 073, as a spreadsheet drops them), or
-// three single digits separated by blanks or commas ("0 7 3", "0,7,3");
-// empty when the cell holds no number.
-QString numberOfCell(QStringView cell);
+// its leading zeros restored (73 -> 073), or three single digits separated by
+// blanks or commas ("0 7 3", "0,7,3"); empty when the cell holds no number.
+// `form`, when given, tells how it was written.
+QString numberOfCell(QStringView cell, NumberForm* form = nullptr);
 
 enum class Column
 {

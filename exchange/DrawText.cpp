@@ -33,7 +33,7 @@ std::optional<ImportFile> readMarkerPage(const QString& text, Game game)
 
 } // namespace
 
-ImportFile readDrawText(const QString& text, Game game)
+ImportFile readDrawText(const QString& text, Game game, bool knownWhole)
 {
     // Every reader's draws pass the entry panel's checks as they are kept
     // (DrawKeeper), so none can reach the store with an issue or number it refuses.
@@ -41,14 +41,14 @@ ImportFile readDrawText(const QString& text, Game game)
         return std::move(*page);
     if (std::optional<ImportFile> json = readResultJson(text, game))
         return std::move(*json);
-    return readDrawLines(text, game);
+    return readDrawLines(text, game, knownWhole);
 }
 
 ImportFile readPageDraws(const QString& text, Game game)
 {
     if (text.size() > ImportLimits::kPageTextChars)
-        throw ImportFileError(QStringLiteral("页面文字超过%1 MB，不是开奖结果页面，没有读取。")
-                                  .arg(ImportLimits::kPageTextChars >> 20));
+        throw ImportFileError(
+            QStringLiteral("页面文字超过%1 MB，不是开奖结果页面，没有读取。").arg(ImportLimits::kPageTextChars >> 20));
     ImportFile file = readDrawText(text, game);
     if (!file.refusal.isEmpty())
         throw ImportFileError(file.refusal);

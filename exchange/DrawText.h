@@ -15,8 +15,10 @@
 // Every draw the text lists, in text order, each exact repeat once. Lines
 // that hold none, and draws the entry panel would refuse, are listed in `bad`
 // with their line number (a web page's other lines too: the download takes
-// only the draws). A text over a limit comes back with its `refusal`.
-ImportFile readDrawText(const QString& text, Game game);
+// only the draws). A text over a limit comes back with its `refusal`. A last
+// line without its line end may have been cut (`cutLine`), unless the text
+// is known whole (`knownWhole`: a rendered page's text).
+ImportFile readDrawText(const QString& text, Game game, bool knownWhole = false);
 
 // The draws of a result page's text (its other lines are no concern); a text
 // over ImportLimits::kPageTextChars, or with more draws than

@@ -34,7 +34,8 @@ ImportPlan planImport(const ImportFile& file, int historyWidth)
         if (issue.size() == width)
             atWidth.push_back({line.line, issue, line.number});
         else
-            plan.bad.push_back({line.line, line.issue + QLatin1Char(' ') + line.number});
+            plan.bad.push_back({line.line, line.issue + QLatin1Char(' ') + line.number,
+                                QStringLiteral("期号无法换成%1位期号").arg(width)});
     }
     std::vector<const ImportLine*> sorted;
     sorted.reserve(atWidth.size());
@@ -49,7 +50,8 @@ ImportPlan planImport(const ImportFile& file, int historyWidth)
             if (plan.draws.back().number == line->number)
                 ++plan.repeats;
             else
-                plan.bad.push_back({line->line, line->issue + QLatin1Char(' ') + line->number});
+                plan.bad.push_back({line->line, line->issue + QLatin1Char(' ') + line->number,
+                                    QStringLiteral("同一期前面已有另一个号码")});
             continue;
         }
         plan.draws.push_back({line->issue, line->number});
@@ -79,7 +81,10 @@ QString ImportText::badLines(const std::vector<BadLine>& bad, int limit, int tot
     for (const BadLine& line : bad) {
         if (lines.size() == limit)
             break;
-        lines << QStringLiteral("第%1行：").arg(line.line) + shownText(line.text);
+        QString shown = QStringLiteral("第%1行：").arg(line.line) + shownText(line.text);
+        if (!line.reason.isEmpty())
+            shown += QStringLiteral("（") + line.reason + QStringLiteral("）");
+        lines << shown;
     }
     if (total > lines.size())
         lines << QStringLiteral("……另有%1行").arg(total - lines.size());

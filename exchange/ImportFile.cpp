@@ -48,24 +48,27 @@ QString decodeText(const QByteArray& bytes)
     return text;
 }
 
-void addBadLine(ImportFile& file, int line, QStringView text)
+void addBadLine(ImportFile& file, int line, QStringView text, const QString& reason)
 {
     if (file.bad.size() >= ImportLimits::kBadLinesKept) {
         ++file.badNotKept;
         return;
     }
     // Control characters (a NUL above all) would end or garble the line in
-    // a message: they are shown as \xNN.
+    // a message: they are shown as \xNN. A tab only separates cells (a
+    // workbook's row is its cells joined by tabs): it is shown as a blank.
     QString shown;
     for (QChar c : text.left(ImportLimits::kBadLineShown)) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c == u'\t')
+            shown += u' ';
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
             shown += c;
     }
     if (text.size() > ImportLimits::kBadLineShown)
         shown += QStringLiteral("…");
-    file.bad.push_back({line, shown});
+    file.bad.push_back({line, shown, reason});
 }
 
 DrawKeeper::DrawKeeper(ImportFile& file, std::optional<Game> game, Shown shown)
@@ -88,20 +91,25 @@ DrawKeeper::Outcome DrawKeeper::add(ImportLine draw)
         return Outcome::Bad;
     }
     // Checked above: five or seven digits and three digits, so the key is the draw.
-    const quint64 key = quint64(draw.issue.size()) * 10'000'000'000ULL + draw.issue.toULongLong() * 1000 +
-                        draw.number.toUInt();
+    const quint64 key =
+        quint64(draw.issue.size()) * 10'000'000'000ULL + draw.issue.toULongLong() * 1000 + draw.number.toUInt();
     if (m_seen.contains(key)) {
         ++m_file->repeats;
         return Outcome::Repeat;
     }
     if (m_file->draws.size() >= size_t(ImportLimits::kMostDraws)) {
-        m_file->draws = {};
-        m_seen = {};
-        m_file->refusal = QStringLiteral("开奖数据超过%1期（全部开奖历史不到一万期），不是开奖历史，没有读取。")
-                              .arg(ImportLimits::kMostDraws);
+        refuseTooMany();
         return Outcome::Refused;
     }
     m_seen.insert(key);
     m_file->draws.push_back(std::move(draw));
     return Outcome::Kept;
+}
+
+void DrawKeeper::refuseTooMany()
+{
+    m_file->draws = {};
+    m_seen = {};
+    m_file->refusal = QStringLiteral("开奖数据超过%1期（全部开奖历史不到一万期），不是开奖历史，没有读取。")
+                          .arg(ImportLimits::kMostDraws);
 }

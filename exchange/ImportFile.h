@@ -33,6 +33,7 @@ struct BadLine
 {
     int line = 0;
     QString text;
+    QString reason = {}; // why the line holds no draw, where a reader can tell
     bool operator==(const BadLine&) const = default;
 };
 
@@ -59,7 +60,8 @@ struct ImportFile
     int badNotKept = 0;            // further such lines, counted only
     int repeats = 0;               // lines repeating a kept line's draw exactly, counted only
     bool hasHeader = false;
-    QString refusal;               // why the text was not read (a limit it exceeds); no draws then
+    QString refusal; // why the text was not read (a limit it exceeds); no draws then
+    int cutLine = 0; // a last line without its line end that is not whole: the text was cut there
 };
 
 // Where every reader puts the draws it finds. A draw the entry panel would
@@ -84,6 +86,9 @@ public:
     bool refused() const { return !m_file->refusal.isEmpty(); }
     // Forgets the draws seen, for the next text.
     void reset() { m_seen.clear(); }
+    // Refuses the text as holding more draws than the limit (a reader that
+    // holds draws of its own aside counts them too).
+    void refuseTooMany();
 
 private:
     ImportFile* m_file;
@@ -93,8 +98,8 @@ private:
     QSet<quint64> m_seen;
 };
 
-// Lists a line that holds no draw within the limits above.
-void addBadLine(ImportFile& file, int line, QStringView text);
+// Lists a line that holds no draw within the limits above, with the reason when known.
+void addBadLine(ImportFile& file, int line, QStringView text, const QString& reason = {});
 
 // The text of a file's bytes: UTF-8 (with or without its mark), else GBK.
 QString decodeText(const QByteArray& bytes);

@@ -1,5 +1,15 @@
 #include "exchange/PageText.h"
 
+namespace {
+
+QString sizeText(qsizetype limit, bool bytes)
+{
+    return limit >= (qsizetype(1) << 20) ? QStringLiteral("%1 MB").arg(limit >> 20)
+                                         : QStringLiteral("%1 %2").arg(limit).arg(bytes ? "字节" : "字");
+}
+
+} // namespace
+
 namespace PageText {
 
 QString noDraws(const QString& address)
@@ -24,9 +34,24 @@ QString timedOut(const QString& address, int seconds)
 
 QString tooLong(const QString& address, qsizetype limit, bool bytes)
 {
-    const QString size = limit >= (qsizetype(1) << 20) ? QStringLiteral("%1 MB").arg(limit >> 20)
-                                                       : QStringLiteral("%1 %2").arg(limit).arg(bytes ? "字节" : "字");
+    const QString size = sizeText(limit, bytes);
     return QStringLiteral("页面文字超过%1，不是开奖结果页面，没有读取：%2").arg(size, address);
+}
+
+QString cut(const QString& address, const QString& how)
+{
+    return QStringLiteral("下载的内容不完整（%1），没有导入任何数据：%2").arg(how, address);
+}
+
+QString overDecompressionLimit(const QString& address, qsizetype limit)
+{
+    return QStringLiteral("压缩的回答解压后超过%1的解压上限，不是开奖数据，已放弃下载：%2")
+        .arg(sizeText(limit, true), address);
+}
+
+QString badCompression(const QString& address, const QString& how)
+{
+    return QStringLiteral("下载的压缩数据有误（%1），没有导入任何数据：%2").arg(how, address);
 }
 
 QString badRedirect(const QString& address)

@@ -14,6 +14,13 @@ QString timedOut(const QString& address, int seconds);
 QString crashed(const QString& address);
 // The page's text is over the limit: refused whole, never cut and read.
 QString tooLong(const QString& address, qsizetype limit, bool bytes);
+// The answer did not arrive whole (`how`: the connection closed early, the
+// compressed stream has no end, the last line is cut): nothing of it is taken.
+QString cut(const QString& address, const QString& how);
+// A compressed answer inflates beyond the limit of what an answer may hold.
+QString overDecompressionLimit(const QString& address, qsizetype limit);
+// A compressed answer whose data or check is wrong, or in a compression not asked for.
+QString badCompression(const QString& address, const QString& how);
 // A redirection to a scheme other than http and https, or too many of them.
 QString badRedirect(const QString& address);
 QString tooManyRedirects(const QString& address);

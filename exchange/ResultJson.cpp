@@ -1,6 +1,7 @@
 #include "exchange/ResultJson.h"
 
 #include "exchange/DrawFields.h"
+#include "exchange/LineProblem.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,9 +33,10 @@ void readEntries(const QJsonArray& entries, const QString& issueKey, const QStri
         const QString issueText = textOf(entry.value(issueKey));
         const QString numberText = textOf(entry.value(numberKey));
         ImportLine draw{line, DrawFields::issueOf(issueText), DrawFields::numberOfCell(numberText.trimmed())};
-        if (draw.issue.isEmpty() || draw.number.isEmpty())
-            addBadLine(file, line, (issueText + QLatin1Char(' ') + numberText).trimmed());
-        else if (keeper.add(std::move(draw)) == DrawKeeper::Outcome::Refused)
+        if (draw.issue.isEmpty() || draw.number.isEmpty()) {
+            const QString shown = (issueText + QLatin1Char(' ') + numberText).trimmed();
+            addBadLine(file, line, shown, LineProblem::of(shown));
+        } else if (keeper.add(std::move(draw)) == DrawKeeper::Outcome::Refused)
             break;
     }
 }

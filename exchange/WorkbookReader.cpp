@@ -187,8 +187,8 @@ private:
             // m_row never passes kMostRows, so counting on cannot overflow.
             const qint64 row = ok && number > 0 ? number : qint64(m_row) + 1;
             if (row > kMostRows)
-                throw ImportFileError(QStringLiteral("工作表超过%1行（表格程序的最后一行），不是开奖数据表，没有读取。")
-                                          .arg(kMostRows));
+                throw ImportFileError(
+                    QStringLiteral("工作表超过%1行（表格程序的最后一行），不是开奖数据表，没有读取。").arg(kMostRows));
             m_row = int(row);
             m_cells.clear();
             m_column = -1;
@@ -271,7 +271,8 @@ ImportFile readWorkbookDraws(const QByteArray& bytes, std::optional<Game> game)
     if (!zip.contains(sheet.constData()))
         throw ImportFileError(QStringLiteral("工作簿中没有工作表"));
     const QStringList shared = sharedStrings(zip);
-    DrawRowReader reader(game);
+    // A sheet's rows come whole, and a number cell drops its zeros (73 for 073).
+    DrawRowReader reader(game, true);
     SheetRows rows(shared, reader);
     zip.read(sheet.constData(), kSheetBytes, [&](const char* data, int size) { rows.add(data, size); });
     rows.finish();

@@ -29,9 +29,9 @@ qsizetype addedFrom(const QString& text, const QString& before)
 } // namespace
 
 PageSession::PageSession(Game game, PageWaits waits, qsizetype textLimit, QObject* parent)
-    : QObject(parent), m_game(game), m_waits(waits), m_textLimit(textLimit),
-      m_network(new QNetworkAccessManager(this)), m_fetch(new TextFetch(*m_network, this)),
-      m_loadTimer(new QTimer(this)), m_readTimer(new QTimer(this)), m_answerTimer(new QTimer(this))
+    : QObject(parent), m_game(game), m_waits(waits), m_textLimit(textLimit), m_network(new QNetworkAccessManager(this)),
+      m_fetch(new TextFetch(*m_network, this)), m_loadTimer(new QTimer(this)), m_readTimer(new QTimer(this)),
+      m_answerTimer(new QTimer(this))
 {
     m_network->setCookieJar(new SharedCookies(m_network));
     m_loadTimer->setSingleShot(true);
@@ -100,8 +100,15 @@ void PageSession::textFetched(const QString& text)
         loadNext();
         return;
     }
-    // A text answer is whole when it arrives: read once, no waiting.
-    finish(readDrawText(text, m_game));
+    // A text answer is whole when it arrives: read once, no waiting. One
+    // that ends in a cut line did not arrive whole (a length that lied, a
+    // connection closed mid-line): none of it is taken.
+    ImportFile file = readDrawText(text, m_game);
+    if (file.cutLine > 0) {
+        fail(PageText::cut(address(), QStringLiteral("最后一行（第%1行）只有一部分").arg(file.cutLine)));
+        return;
+    }
+    finish(std::move(file));
 }
 
 void PageSession::render()
@@ -159,13 +166,13 @@ void PageSession::renderedTextRead(const QVariant& answer)
     // The first reading is the page's one parse; a later one parses its whole
     // text only once the added part shows draws.
     if (from == 0) {
-        ImportFile file = readDrawText(text, m_game);
+        ImportFile file = readDrawText(text, m_game, true);
         if (!file.draws.empty() || !file.refusal.isEmpty()) {
             finish(std::move(file));
             return;
         }
-    } else if (!readDrawText(text.mid(from), m_game).draws.empty()) {
-        finish(readDrawText(text, m_game));
+    } else if (!readDrawText(text.mid(from), m_game, true).draws.empty()) {
+        finish(readDrawText(text, m_game, true));
         return;
     }
     m_lastText = text;

@@ -1,5 +1,6 @@
 #include "web/TextFetch.h"
 
+#include "exchange/AnswerBody.h"
 #include "exchange/DownloadList.h"
 #include "exchange/ImportFile.h"
 #include "exchange/PageText.h"
@@ -73,10 +74,14 @@ void TextFetch::start(const QUrl& url, bool probe, qsizetype byteLimit, int with
 // Redirects are followed here, not by Qt: each target is looked at before it is asked for.
 void TextFetch::request(const QUrl& url)
 {
-    m_bytes.clear();
+    m_body.reset();
     m_type.clear();
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, kUserAgent);
+    // Asked for by name, a compressed answer comes as it was sent and is
+    // inflated here: its end and check tell a cut answer from a whole one,
+    // which Qt's own inflating does not.
+    request.setRawHeader("Accept-Encoding", AnswerBody::accepted());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     m_reply = m_network.get(request);
@@ -113,8 +118,32 @@ void TextFetch::headersArrived()
     }
     // A length announced over the limit is refused before any of it comes.
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced > m_limit)
+    if (announced > m_limit) {
         fail(PageText::tooLong(address(), m_limit, true));
+        return;
+    }
+    if (!m_body)
+        m_body = std::make_unique<AnswerBody>(m_reply->rawHeader("Content-Encoding"), m_limit);
+    if (m_body->state() == AnswerBody::State::UnknownCoding)
+        fail(PageText::badCompression(address(),
+                                      QStringLiteral("压缩方式“%1”无法识别")
+                                          .arg(QString::fromLatin1(m_reply->rawHeader("Content-Encoding").left(40)))));
+}
+
+// Why a body was refused, as the message says it.
+QString TextFetch::refusal(int state) const
+{
+    switch (AnswerBody::State(state)) {
+    case AnswerBody::State::TooLong:
+        return m_body->compressed() ? PageText::overDecompressionLimit(address(), m_limit)
+                                    : PageText::tooLong(address(), m_limit, true);
+    case AnswerBody::State::Damaged:
+        return PageText::badCompression(address(), QStringLiteral("数据或校验码错误"));
+    case AnswerBody::State::Cut:
+        return PageText::cut(address(), QStringLiteral("压缩数据没有结尾"));
+    default:
+        return PageText::notLoaded(address());
+    }
 }
 
 void TextFetch::bytesArrived()
@@ -129,9 +158,18 @@ void TextFetch::bytesArrived()
         headersArrived();
     if (!m_reply)
         return;
-    m_bytes += m_reply->read(m_limit + 1 - m_bytes.size());
-    if (m_bytes.size() > m_limit)
-        fail(PageText::tooLong(address(), m_limit, true));
+    if (!m_body) {
+        headersArrived();
+        if (!m_reply || !m_body)
+            return;
+    }
+    // In pieces: what is held at once stays near the limit.
+    while (m_reply && m_reply->bytesAvailable() > 0) {
+        if (!m_body->add(m_reply->read(64 * 1024))) {
+            fail(refusal(int(m_body->state())));
+            return;
+        }
+    }
 }
 
 void TextFetch::replyFinished()
@@ -151,6 +189,7 @@ void TextFetch::replyFinished()
         }
         QNetworkReply* done = m_reply;
         m_reply = nullptr;
+        m_body.reset();
         done->disconnect(this);
         done->deleteLater();
         request(target);
@@ -158,32 +197,44 @@ void TextFetch::replyFinished()
     }
     const QNetworkReply::NetworkError error = m_reply->error();
     if (error != QNetworkReply::NoError) {
-        fail(PageText::notLoaded(address()));
+        // Once the answer has begun, an error is a cut answer (shorter than its length, the connection gone).
+        fail(m_body && error != QNetworkReply::OperationCanceledError
+                 ? PageText::cut(address(), QStringLiteral("连接提前断开"))
+                 : PageText::notLoaded(address()));
         return;
     }
     bytesArrived();
     if (!m_reply)
         return;
-    if (!m_decided)
+    if (!m_body)
         headersArrived();
     if (!m_reply)
         return;
+    if (!m_body) {
+        fail(PageText::notLoaded(address()));
+        return;
+    }
+    if (const AnswerBody::State state = m_body->finish(); state != AnswerBody::State::Whole) {
+        fail(refusal(int(state)));
+        return;
+    }
+    const QByteArray bytes = m_body->take();
     drop();
-    emit textRead(decode(m_bytes, m_type));
-    m_bytes.clear();
+    m_body.reset();
+    emit textRead(decode(bytes, m_type));
 }
 
 void TextFetch::fail(const QString& message)
 {
     drop();
-    m_bytes.clear();
+    m_body.reset();
     emit failed(message);
 }
 
 void TextFetch::abort()
 {
     drop();
-    m_bytes.clear();
+    m_body.reset();
 }
 
 void TextFetch::drop()

@@ -4,7 +4,9 @@
 // text, CSV, JSON): they are read as they arrive, never rendered. Redirects
 // are followed at most kMostRedirects times and only to http and https; the
 // text is refused as soon as it passes the byte limit; the whole fetch has
-// one deadline.
+// one deadline. A compressed answer is inflated here, bounded by the same
+// limit; an answer that did not arrive whole (cut short, its compressed
+// stream without its end or check) is refused whole.
 //
 // As a probe, the fetch is for an address whose kind is not known: a text
 // answer is read as above, anything else (a page) is left at its headers
@@ -14,7 +16,9 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <memory>
 
+class AnswerBody;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
@@ -52,12 +56,13 @@ private:
     void fail(const QString& message);
     void drop();
     QString address() const { return m_url.toString(); }
+    QString refusal(int state) const;
 
     QNetworkAccessManager& m_network;
     QNetworkReply* m_reply = nullptr;
     QTimer* m_deadline;
     QUrl m_url;
-    QByteArray m_bytes;
+    std::unique_ptr<AnswerBody> m_body; // the answer's body once its headers say it is text
     QByteArray m_type;
     qsizetype m_limit = 0;
     int m_withinMs = 0;

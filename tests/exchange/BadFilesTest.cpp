@@ -4,10 +4,11 @@
 #include "core/DrawRecord.h"
 #include "exchange/DownloadList.h"
 #include "exchange/DrawText.h"
+#include "exchange/HistoryFile.h"
 #include "exchange/HistoryImport.h"
 #include "exchange/HistoryWorkbook.h"
-#include "exchange/HistoryFile.h"
 #include "exchange/ImportFile.h"
+#include "exchange/LineProblem.h"
 #include "exchange/ResultPage.h"
 #include "exchange/SchemeFile.h"
 #include "tests/exchange/ZipFixture.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,7 +104,9 @@ TEST(BadImportFile, QuestionQuotesBadLinesAsTheyAre)
     const ImportPlan plan =
         planImport(parseImportText("2025001,123\n%1%2%3 ,x\n" + QByteArray(1 << 20, 'x') + "\n2025002,456\n"), 0);
     const QString question = ImportText::askSkipBad(plan);
-    EXPECT_TRUE(question.startsWith("以下2行不是有效的开奖数据：\n第2行：%1%2%3 ,x\n第3行：xxxx"));
+    EXPECT_TRUE(question.startsWith("以下2行不是有效的开奖数据：\n第2行：%1%2%3 ,x（没有期号"))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains("\n第3行：xxxx")) << question.toStdString();
     EXPECT_TRUE(question.endsWith("是否忽略这些行，导入其余2期数据？"));
     EXPECT_LT(question.size(), 200);
 }
@@ -110,9 +114,95 @@ TEST(BadImportFile, QuestionQuotesBadLinesAsTheyAre)
 // A NUL or another control character in a bad line is shown, not swallowed.
 TEST(BadImportFile, ControlCharactersInBadLinesAreShownEscaped)
 {
-    const ImportPlan plan = planImport(parseImportText(QByteArray("2025001,123\nab\0\x1b" "cd\n", 19)), 0);
+    const ImportPlan plan = planImport(parseImportText(QByteArray("2025001,123\nab\0\x1b"
+                                                                  "cd\n",
+                                                                  19)),
+                                       0);
     const QString question = ImportText::askSkipBad(plan);
     EXPECT_TRUE(question.contains("第2行：ab\\x00\\x1bcd")) << question.toStdString();
+}
+
+// Every refused line is listed with what is wrong with it, in the words of
+// the form people write: full-width digits, "第…期" run into the number, a
+// number split by a comma or a blank, a cut number.
+TEST(BadImportFile, RefusedLinesSayWhy)
+{
+    struct Case
+    {
+        QString line;
+        const char* reason; // in the listed line, after the line's own text
+    };
+    const Case cases[] = {
+        {"２０２６００１,１２３", "全角数字"},
+        {"2026001,１２３", "全角数字"},
+        {"第2026001期：", "“第…期”的写法后面没有号码"},
+        {"第2026001期：073", "“第…期”的写法无法识别"},
+        {"2026001,7,3", "号码被逗号分开"},
+        {"2026001,2026-01-01,07，3", "号码被逗号分开"},
+        {"2026001 7 3", "号码被空格分开"},
+        {"2026001,1234", "号码超过三位数字"},
+        {"2026001,12a", "号码含有数字以外的字符"},
+        {"2026001,2026-01-01", "只有期号，没有号码"},
+        {"abc,123", "没有期号"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const ImportPlan plan = planImport(readDrawText("2026100,690\n" + c.line + "\n", Game::Fucai), 0);
+        ASSERT_EQ(badLineNumbers(plan), std::vector<int>{2});
+        const QString listed = ImportText::badLines(plan.bad, 10);
+        EXPECT_TRUE(listed.startsWith("第2行：" + c.line + "（")) << listed.toStdString();
+        EXPECT_TRUE(listed.contains(QString::fromUtf8(c.reason))) << listed.toStdString();
+    }
+    // A short number in a file that spells every digit, the same issue with
+    // another number, and a cut last line say so too.
+    const ImportPlan plan =
+        planImport(readDrawText("2026001 073\n2026002 78\n2026001 123\n2026003 0 1", Game::Fucai), 0);
+    EXPECT_EQ(ImportText::badLines(plan.bad, 10), "第2行：2026002 78（" + LineProblem::shortNumber(2) +
+                                                      "）\n第3行：2026001 123（同一期前面已有另一个号码）\n" +
+                                                      "第4行：2026003 0 1（" + LineProblem::cutLastLine() + "）");
+}
+
+// A workbook's row is its cells joined by tabs: a refused row is shown with
+// blanks between its cells, not an escaped tab.
+TEST(BadWorkbook, RefusedRowsAreShownReadably)
+{
+    TestDir dir;
+    ASSERT_TRUE(writeZip(dir.file("book.xlsx"),
+                         workbookParts("<row r=\"1\"><c r=\"A1\"><v>2025001</v></c><c r=\"B1\"><v>123</v></c></row>"
+                                       "<row r=\"2\"><c r=\"A2\"><v>2025002</v></c><c r=\"C2\" t=\"inlineStr\">"
+                                       "<is><t>12a</t></is></c></row>")));
+    const ImportPlan plan = planImport(readImportFile(dir.file("book.xlsx"), Game::Fucai), 0);
+    const QString question = ImportText::askSkipBad(plan);
+    EXPECT_TRUE(question.contains("第2行：2025002  12a（号码含有数字以外的字符）")) << question.toStdString();
+    EXPECT_FALSE(question.contains("\\x09")) << question.toStdString();
+}
+
+// A named pipe (which would wait for a writer), a device that never ends
+// and a folder are no history files: refused at once, saying what they are.
+TEST(BadImportFile, PipesDevicesAndFoldersAreNoFiles)
+{
+    TestDir dir;
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.file("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.txt")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.csv"));
+    struct Case
+    {
+        QString path;
+        const char* kind;
+    };
+    const Case cases[] = {{dir.file("pipe"), "命名管道"},
+                          {"/dev/zero", "设备"},
+                          {dir.file("zero.txt"), "设备"},
+                          {dir.file("folder.csv"), "文件夹"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            readImportFile(c.path, Game::Fucai);
+            ADD_FAILURE() << "read";
+        } catch (const ImportFileError& error) {
+            EXPECT_EQ(error.text(), c.path + " 不是普通文件（是" + QString::fromUtf8(c.kind) + "），没有读取。");
+        }
+    }
 }
 
 TEST(BadResultJson, DamagedAnswersGiveNoDraws)
@@ -212,8 +302,7 @@ TEST(BadWorkbook, WhatIsKeptOfBadLinesIsBounded)
     for (int row = 0; row < 4000; ++row)
         rows += "<row>" + cells + "</row>";
     rows += "<row r=\"1048576\"><c><v>2025001</v></c><c><v>123</v></c></row>";
-    ASSERT_TRUE(writeZip(dir.file("book.xlsx"),
-                         workbookParts(rows, "<si><t>" + QByteArray(32767, 'x') + "</t></si>")));
+    ASSERT_TRUE(writeZip(dir.file("book.xlsx"), workbookParts(rows, "<si><t>" + QByteArray(32767, 'x') + "</t></si>")));
     dir.write("long.txt", (QByteArray(3000, 'x') + "\n").repeated(2000));
 
     for (const char* name : {"book.xlsx", "long.txt"}) {
@@ -290,8 +379,8 @@ TEST(BadWorkbook, RowsPastTheSheetsLastAreRefused)
 // always counted them, and a repeated bad line stays a bad line each time.
 TEST(BadImportFile, RepeatedLinesAreKeptOnceAndCounted)
 {
-    const QString text = QString("2025001 123\n").repeated(1000) + "25001 123\n2025002 456\n" +
-                         QString("2031000 789\n").repeated(3);
+    const QString text =
+        QString("2025001 123\n").repeated(1000) + "25001 123\n2025002 456\n" + QString("2031000 789\n").repeated(3);
     const ImportFile file = readDrawText(text, Game::Fucai);
     ASSERT_EQ(file.draws.size(), 3u);
     EXPECT_EQ(file.repeats, 999);

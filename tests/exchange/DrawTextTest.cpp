@@ -2,8 +2,9 @@
 // tables with named columns, rendered web pages, the two result JSON answers
 // and the marker page.
 #include "exchange/DrawText.h"
-#include "exchange/HistoryFile.h"
 
+#include "exchange/HistoryFile.h"
+#include "exchange/LineProblem.h"
 #include "exchange/ResultPage.h"
 #include "tests/support/TestDir.h"
 
@@ -83,10 +84,12 @@ TEST(DrawText, ReadsOneLine)
         {"2025217 2025-8-16-1 073", ""},
         {"2025217 星期八 073", ""},
     };
-    // After a line that holds a draw, so that no case is taken for a title line.
+    // After a line that holds a draw, so that no case is taken for a title
+    // line; its number has no leading zero, so short numbers are still a
+    // number column's, and the case has its line end.
     for (const Case& c : cases) {
-        const ImportFile file = readDrawText("2003100 000\n" + QString::fromUtf8(c.line), Game::Fucai);
-        QStringList expected{"2003100 000"};
+        const ImportFile file = readDrawText("2003100 500\n" + QString::fromUtf8(c.line) + "\n", Game::Fucai);
+        QStringList expected{"2003100 500"};
         if (*c.draw)
             expected << QString::fromUtf8(c.draw);
         EXPECT_EQ(drawsOf(file), expected) << c.line;
@@ -157,10 +160,16 @@ TEST(DrawText, ReadsEachShapeOfHistory)
          {"25217 073", "25218 199"},
          {}},
         {"a blank-separated table with weekdays",
+         "期号 日期 试机号 号码\n2025217 2025-08-16 星期六 1 2 3 0 7 3\n2025218 2025-08-17 456 690\n",
+         Game::Fucai,
+         {"2025217 073", "2025218 690"},
+         {}},
+        // Its digits spelled out on one line, a lone 9 on the next is no 009.
+        {"a blank-separated table with weekdays and a short number",
          "期号 日期 试机号 号码\n2025217 2025-08-16 星期六 1 2 3 0 7 3\n2025218 2025-08-17 456 9\n",
          Game::Fucai,
-         {"2025217 073", "2025218 009"},
-         {}},
+         {"2025217 073"},
+         {3}},
         {"the welfare lottery's JSON", kWelfareJson, Game::Fucai, {"2026154 377", "2026153 009"}, {3}},
         {"the sports lottery's JSON", kSportsJson, Game::Ticai, {"26154 377", "26153 009"}, {}},
         {"the marker page first, whatever else the page lists",
@@ -181,6 +190,99 @@ TEST(DrawText, ReadsEachShapeOfHistory)
     }
 }
 
+// A number of one or two digits gets its zeros back only in a number
+// column (a spreadsheet drops them: no number of the text spells its
+// digits out), and a last line without its line end counts only whole:
+// a cut line is never a draw.
+TEST(DrawText, ALineThatMayBeCutIsNeverADraw)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        QStringList draws;    // "issue number" in text order
+        std::vector<int> bad; // line numbers
+        int cutLine;
+    };
+    const Case cases[] = {
+        {"a spreadsheet's number column",
+         "2002001,73\n2002002,690\n2002003,5\n",
+         {"2002001 073", "2002002 690", "2002003 005"},
+         {},
+         0},
+        {"a number column under its header",
+         "期号,开奖号码\n2002002,5\n2002001,690\n",
+         {"2002002 005", "2002001 690"},
+         {},
+         0},
+        {"spaced digits and a short number",
+         "2026001 0 7 3\n2026002 1 2 3\n2026003 78\n2026004 4 5 6\n",
+         {"2026001 073", "2026002 123", "2026004 456"},
+         {3},
+         0},
+        {"leading zeros kept, the short number first",
+         "2026001 78\n2026002 073\n2026003 123\n",
+         {"2026002 073", "2026003 123"},
+         {1},
+         0},
+        {"a short number and the same draw spelled", "2026001 78\n2026001 078\n", {"2026001 078"}, {1}, 0},
+        {"a number column that keeps its zeros, and a short number",
+         "期号,百位,十位,个位,号码\n2026001,0,7,3,073\n2026002,,,,78\n",
+         {"2026001 073"},
+         {3},
+         0},
+        // The last line without its line end.
+        {"spaced digits cut in the number",
+         "2026001 0 7 3\n2026002 1 2 3\n2026003 0 7",
+         {"2026001 073", "2026002 123"},
+         {3},
+         3},
+        {"a number cut to two digits", "2026001 073\n2026002 123\n2026003 78", {"2026001 073", "2026002 123"}, {3}, 3},
+        {"a number column's last number short",
+         "2002001,73\n2002002,690\n2002003,5",
+         {"2002001 073", "2002002 690"},
+         {3},
+         3},
+        {"fields after the number cut",
+         "2002001 2002-01-01 0 7 3 1 2 3\n2002002 2002-01-02 6 9 0 4",
+         {"2002001 073"},
+         {2},
+         2},
+        {"cut in the issue", "2026001 073\n20260", {"2026001 073"}, {2}, 2},
+        {"cut after the issue", "2026001 073\n2026002 ", {"2026001 073"}, {2}, 2},
+        {"whole", "2026001 073\n2026002 078", {"2026001 073", "2026002 078"}, {}, 0},
+        {"whole, with its fields",
+         "2002001 2002-01-01 0 7 3 1 2 3\n2002002 2002-01-02 6 9 0 4 5 6",
+         {"2002001 073", "2002002 690"},
+         {},
+         0},
+        {"one whole line", "2026001 073", {"2026001 073"}, {}, 0},
+        {"a table's row with an empty cell",
+         "期号,试机号,号码,销售额\n2026001,123,073,100\n2026002,,078,90",
+         {"2026001 073", "2026002 078"},
+         {},
+         0},
+        {"a table's row cut after the number",
+         "期号,试机号,号码,销售额\n2026001,123,073,100\n2026002,456,078",
+         {"2026001 073"},
+         {3},
+         3},
+        {"a last line of other text", "2026001 073\n共 1 条", {"2026001 073"}, {2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportFile file = readDrawText(QString::fromUtf8(c.text), Game::Fucai);
+        EXPECT_EQ(drawsOf(file), c.draws);
+        EXPECT_EQ(badLinesOf(file), c.bad);
+        EXPECT_EQ(file.cutLine, c.cutLine);
+    }
+    // What the list of refused lines says of them.
+    const ImportFile spelled = readDrawText("2026001 0 7 3\n2026003 78\n2026004 0", Game::Fucai);
+    ASSERT_EQ(spelled.bad.size(), 2u);
+    EXPECT_EQ(spelled.bad[0], (BadLine{2, "2026003 78", LineProblem::shortNumber(2)}));
+    EXPECT_EQ(spelled.bad[1], (BadLine{3, "2026004 0", LineProblem::cutLastLine()}));
+}
+
 TEST(DrawText, JsonOfAnotherShapeHoldsNoDraws)
 {
     for (const char* json :
@@ -196,6 +298,7 @@ TEST(DrawText, JsonOfAnotherShapeHoldsNoDraws)
                      Game::Ticai);
     EXPECT_EQ(drawsOf(file), QStringList{"26155 555"});
     EXPECT_EQ(badLinesOf(file), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(readDrawText(kWelfareJson, Game::Fucai).bad[0].reason.contains("号码被逗号分开"));
 }
 
 } // namespace

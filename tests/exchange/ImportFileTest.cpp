@@ -1,8 +1,9 @@
-#include "exchange/HistoryFile.h"
 #include "exchange/ImportFile.h"
 
 #include "exchange/DrawText.h"
+#include "exchange/HistoryFile.h"
 #include "exchange/HistoryImport.h"
+#include "exchange/LineProblem.h"
 #include "exchange/ResultPage.h"
 #include "store/DrawEntry.h"
 #include "tests/support/TestDir.h"
@@ -29,7 +30,9 @@ TEST(ImportFile, HeaderAndBlankLinesAreIgnoredBadLinesListed)
     ASSERT_EQ(file.draws.size(), 2u);
     EXPECT_EQ(file.draws[0].line, 2);
     EXPECT_EQ(file.draws[1].issue, "2002003");
-    EXPECT_EQ(file.bad, (std::vector<BadLine>{{4, "2002002,2002-01-02,7 3"}, {5, "issue,number"}}));
+    EXPECT_EQ(file.bad, (std::vector<BadLine>{{4, "2002002,2002-01-02,7 3", LineProblem::of(u"2002002,2002-01-02,7 3")},
+                                              {5, "issue,number", LineProblem::of(u"issue,number")}}));
+    EXPECT_TRUE(file.bad[0].reason.contains("号码被空格分开")) << file.bad[0].reason.toStdString();
 }
 
 TEST(ImportFile, GbkHeaderIsRecognised)
@@ -105,7 +108,7 @@ TEST(ImportPlan, SortsByIssueAndFoldsRepeats)
     EXPECT_EQ(plan.draws[2].issue, "08125");
     EXPECT_EQ(plan.read, 5);
     EXPECT_EQ(plan.repeats, 1);
-    EXPECT_EQ(plan.bad, (std::vector<BadLine>{{5, "08124 999"}})); // same issue, another number
+    EXPECT_EQ(plan.bad, (std::vector<BadLine>{{5, "08124 999", "同一期前面已有另一个号码"}}));
 }
 
 class ImportIntoStore : public ::testing::Test
@@ -153,6 +156,7 @@ TEST(ImportText, BadLinesAreCutAtTheLimit)
     const std::vector<BadLine> bad = {{2, "a"}, {3, "b"}, {7, "c"}};
     EXPECT_EQ(ImportText::badLines(bad, 2), "第2行：a\n第3行：b\n……另有1行");
     EXPECT_EQ(ImportText::badLines(bad, 5), "第2行：a\n第3行：b\n第7行：c");
+    EXPECT_EQ(ImportText::badLines({{4, "2026001 7,3", "号码被逗号分开"}}, 5), "第4行：2026001 7,3（号码被逗号分开）");
 }
 
 } // namespace

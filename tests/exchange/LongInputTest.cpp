@@ -105,18 +105,34 @@ TEST(LongInput, EndsWithItsDrawsOrALimitNeverOutOfMemory)
         {"one line repeated to 200 MiB",
          [](const QString& path) { writeStreamed(path, 200 * MiB, [] { return QByteArray("2025001,573\n"); }); },
          "draws 1 ", true},
+        {"a short number's line repeated to 200 MiB",
+         [](const QString& path) { writeStreamed(path, 200 * MiB, [] { return QByteArray("2025001,73\n"); }); },
+         "draws 1 ", true},
+        {"two million and one different short numbers",
+         [](const QString& path) {
+             int i = 0;
+             // Ninety two-digit numbers to an issue: "2002001 10" to "2002001 99".
+             writeStreamed(path, qint64(kOverTheLimit) * 11, [&] {
+                 const QByteArray draw = distinctDraw(i / 90 * 1000, " ").chopped(3) + QByteArray::number(10 + i % 90);
+                 ++i;
+                 return draw + '\n';
+             });
+         },
+         "refused 无法导入文件", true},
         {"250 MiB without a line end",
          [](const QString& path) { writeStreamed(path, 250 * MiB, [] { return QByteArray("2025001 573 "); }); },
          "draws 1 ", true},
         {"two million and one different draws, then zeros to 255 MiB",
          [](const QString& path) {
              int i = 0;
-             writeStreamed(path, qint64(kOverTheLimit) * 12, [&] { return distinctDraw(i++, " ") + '\n'; }, 255 * MiB);
+             writeStreamed(
+                 path, qint64(kOverTheLimit) * 12, [&] { return distinctDraw(i++, " ") + '\n'; }, 255 * MiB);
          },
          "refused 无法导入文件", true},
         {"a JSON answer of 100 MiB",
          [](const QString& path) {
-             writeStreamed(path, 12, [] { return QByteArray(R"({"result":[)"); }, 100 * MiB);
+             writeStreamed(
+                 path, 12, [] { return QByteArray(R"({"result":[)"); }, 100 * MiB);
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::Append));
              file.write("]}");

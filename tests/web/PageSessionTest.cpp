@@ -1,9 +1,11 @@
 // The page helper's run in this process, against the local test server:
 // pages laid out at a desktop's size, text over the limit refused whole
 // (never cut and read), text answers read without the web engine.
-#include "exchange/PageText.h"
-#include "tests/ui/exchange/PageServer.h"
 #include "web/PageSession.h"
+
+#include "exchange/PageText.h"
+#include "tests/support/Compressed.h"
+#include "tests/ui/exchange/PageServer.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,12 +119,57 @@ TEST(PageSession, ReadsScriptFilledPagesAndTextAnswersOfOneSession)
     EXPECT_EQ(run({server.url("/filled")}).draws, "2026001 073\n");
 
     server.page("/site", {.body = "<html><body>欢迎</body></html>", .setCookie = "visited=yes; Path=/"});
-    server.page("/query", {.body = "2026002 1 2 3\n", .type = "text/plain; charset=utf-8", .needsCookie = "visited=yes"});
+    server.page("/query",
+                {.body = "2026002 1 2 3\n", .type = "text/plain; charset=utf-8", .needsCookie = "visited=yes"});
     EXPECT_EQ(run({server.url("/query")}).failure, PageText::notLoaded(server.url("/query")));
     EXPECT_EQ(run({server.url("/site"), server.url("/query")}).draws, "2026002 123\n");
 
     server.page("/none", QByteArray("<html><body>今日暂无开奖</body></html>"));
     EXPECT_EQ(run({server.url("/none")}).failure, PageText::noDraws(server.url("/none")));
+}
+
+// A text answer that ends in a cut line did not arrive whole, however the
+// transfer looked (a length shorter than the body, no length and the
+// connection closed mid-line, a compressed stream cut at a line): nothing
+// of it is taken. A whole last line without its line end is read.
+TEST(PageSession, RefusesATextAnswerCutMidLine)
+{
+    const QByteArray draws = "2026001 0 7 3\n2026002 1 2 3\n2026003 0 7 8\n";
+    const qsizetype mid = draws.size() - 4; // "2026003 0 7" is left of the last line
+    struct Case
+    {
+        const char* name;
+        PageServer::Page page;
+        const char* draws; // nullptr: refused as cut
+    };
+    const Case cases[] = {
+        {"longer than its length", {.body = draws, .type = "text/plain", .length = mid}, nullptr},
+        {"closed mid-line, no length", {.body = draws.left(mid), .type = "text/plain", .sendsLength = false}, nullptr},
+        {"a whole gzip stream of a cut text",
+         {.body = compressed(draws.left(mid)), .type = "text/plain", .encoding = "gzip"},
+         nullptr},
+        {"a short number where the number is cut", {.body = "2026001 073\n2026002 78", .type = "text/plain"}, nullptr},
+        {"whole", {.body = draws, .type = "text/plain"}, "2026001 073\n2026002 123\n2026003 078\n"},
+        {"whole without its last line end",
+         {.body = draws.chopped(1), .type = "text/plain", .sendsLength = false},
+         "2026001 073\n2026002 123\n2026003 078\n"},
+    };
+    PageServer server;
+    ASSERT_TRUE(server.listening());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.page("/draws.txt", c.page);
+        const Answer answer = run({server.url("/draws.txt")});
+        if (c.draws) {
+            EXPECT_EQ(answer.failure, "");
+            EXPECT_EQ(answer.draws, c.draws);
+        } else {
+            EXPECT_EQ(answer.draws, "");
+            EXPECT_TRUE(answer.failure.startsWith("下载的内容不完整（最后一行（第")) << answer.failure.toStdString();
+            EXPECT_TRUE(answer.failure.endsWith("），没有导入任何数据：" + server.url("/draws.txt")))
+                << answer.failure.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Text answers fetched with Qt Network against the local test server: what
-// is taken as text, redirects, the byte limit while reading, a slow drip.
-#include "exchange/PageText.h"
-#include "tests/ui/exchange/PageServer.h"
+// is taken as text, redirects, the byte limit while reading, a slow drip,
+// compressed answers and answers that did not arrive whole.
 #include "web/TextFetch.h"
+
+#include "exchange/PageText.h"
+#include "tests/support/Compressed.h"
+#include "tests/ui/exchange/PageServer.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -122,10 +125,73 @@ TEST(TextFetch, RefusesTextOverTheByteLimitAsItArrives)
     }
     // Far more than the limit, dripped over 2.6 s: refused once the limit
     // passes, well before the fetch's deadline, not read to the end.
-    server.page("/flood", {.body = QByteArray(64 * kLimit, 'x'), .type = "text/plain", .sendsLength = false,
-                           .dripBytes = 1024, .dripMs = 10});
+    server.page("/flood", {.body = QByteArray(64 * kLimit, 'x'),
+                           .type = "text/plain",
+                           .sendsLength = false,
+                           .dripBytes = 1024,
+                           .dripMs = 10});
     EXPECT_EQ(fetch(server.url("/flood"), true, kLimit, 1500).value,
               PageText::tooLong(server.url("/flood"), kLimit, true));
+}
+
+// A compressed answer is read only with its stream's end and check, and
+// inflated no further than the text limit; an answer cut short of its
+// length is refused, never read as far as it came.
+TEST(TextFetch, RefusesAnAnswerThatDidNotArriveWhole)
+{
+    const QByteArray draws = "2026001 073\n2026002 123\n2026003 078\n";
+    const QByteArray gzip = compressed(draws);
+    QByteArray badCheck = gzip;
+    badCheck[badCheck.size() - 6] = char(badCheck[badCheck.size() - 6] ^ 1);
+    constexpr qsizetype kLimit = 1 << 20;
+    struct Case
+    {
+        const char* name;
+        PageServer::Page page;
+        QString (*expected)(const QString& address); // the failure; nullptr: the draws are read
+    };
+    const Case cases[] = {
+        {"gzip", {.body = gzip, .type = "text/plain", .encoding = "gzip"}, nullptr},
+        {"deflate",
+         {.body = compressed(draws, Compression::Zlib), .type = "text/plain", .encoding = "deflate"},
+         nullptr},
+        {"gzip cut short, its length the cut's",
+         {.body = gzip.left(gzip.size() - 10), .type = "text/plain", .encoding = "gzip"},
+         [](const QString& a) { return PageText::cut(a, "压缩数据没有结尾"); }},
+        {"gzip cut short, no length",
+         {.body = gzip.left(gzip.size() - 4), .type = "text/plain", .sendsLength = false, .encoding = "gzip"},
+         [](const QString& a) { return PageText::cut(a, "压缩数据没有结尾"); }},
+        {"gzip with a wrong check",
+         {.body = badCheck, .type = "text/plain", .encoding = "gzip"},
+         [](const QString& a) { return PageText::badCompression(a, "数据或校验码错误"); }},
+        {"a gzip bomb",
+         {.body = compressed(QByteArray(64 << 20, ' ')), .type = "text/plain", .encoding = "gzip"},
+         [](const QString& a) { return PageText::overDecompressionLimit(a, kLimit); }},
+        {"a compression not asked for",
+         {.body = gzip, .type = "text/plain", .encoding = "br"},
+         [](const QString& a) { return PageText::badCompression(a, "压缩方式“br”无法识别"); }},
+        {"shorter than its length",
+         {.body = draws.left(30), .type = "text/plain", .length = draws.size()},
+         [](const QString& a) { return PageText::cut(a, "连接提前断开"); }},
+        {"gzip shorter than its length",
+         {.body = gzip.left(20), .type = "text/plain", .length = gzip.size(), .encoding = "gzip"},
+         [](const QString& a) { return PageText::cut(a, "连接提前断开"); }},
+    };
+    PageServer server;
+    ASSERT_TRUE(server.listening());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.page("/draws", c.page);
+        const QString url = server.url("/draws");
+        const Outcome outcome = fetch(url, true, kLimit);
+        if (c.expected) {
+            EXPECT_EQ(outcome.kind, Outcome::Failed);
+            EXPECT_EQ(outcome.value, c.expected(url));
+        } else {
+            EXPECT_EQ(outcome.kind, Outcome::Text) << outcome.value.toStdString();
+            EXPECT_EQ(outcome.value, QString::fromLatin1(draws));
+        }
+    }
 }
 
 TEST(TextFetch, GivesUpOnASlowDripAtItsDeadlineAndNamesMissingPages)

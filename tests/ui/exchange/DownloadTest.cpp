@@ -1,10 +1,11 @@
+#include "exchange/PageLoader.h"
+#include "exchange/PageText.h"
 #include "exchange/ResultPage.h"
+#include "tests/support/Compressed.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "tests/ui/exchange/PageServer.h"
 #include "tests/ui/exchange/SourcePages.h"
 #include "ui/exchange/DataUpdate.h"
-#include "exchange/PageLoader.h"
-#include "exchange/PageText.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -274,6 +275,56 @@ TEST_F(DownloadTest, DownloadsJsonQueriesAndTextHistories)
         if (source.readsTablesAndJson)
             sources.push_back(source);
     downloadSources(sources);
+}
+
+// A text answer that did not arrive whole stores nothing, however it was
+// cut: the window says it was cut, and the cut "2026003 0 7" never becomes
+// 2026003 007. The same answer whole is entered.
+TEST_F(DownloadTest, ACutAnswerStoresNothing)
+{
+    const QByteArray draws = "2026001 0 7 3\n2026002 1 2 3\n2026003 0 7 8\n";
+    const qsizetype mid = draws.size() - 4;
+    const QByteArray gzip = compressed(draws);
+    struct Case
+    {
+        const char* name;
+        PageServer::Page page;
+        const char* how; // in the message; nullptr: entered whole
+    };
+    const Case cases[] = {
+        {"longer than its length", {.body = draws, .type = "text/plain", .length = mid}, "最后一行"},
+        {"closed mid-line, no length",
+         {.body = draws.left(mid), .type = "text/plain", .sendsLength = false},
+         "最后一行"},
+        {"shorter than its length",
+         {.body = draws.left(mid), .type = "text/plain", .length = draws.size()},
+         "连接提前断开"},
+        {"gzip cut short",
+         {.body = gzip.left(gzip.size() - 6), .type = "text/plain", .sendsLength = false, .encoding = "gzip"},
+         "压缩数据没有结尾"},
+        {"gzip whole", {.body = gzip, .type = "text/plain", .encoding = "gzip"}, nullptr},
+    };
+    PageServer server;
+    ASSERT_TRUE(server.listening());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reshow();
+        store->deleteAll();
+        server.page("/draws.txt", c.page);
+        latest(Game::Fucai, server.url("/draws.txt"));
+        if (c.how) {
+            ASSERT_TRUE(downloadAndFail());
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_TRUE(dialogs.messages()[0].startsWith("下载的内容不完整（")) << dialogs.messages()[0].toStdString();
+            EXPECT_TRUE(dialogs.messages()[0].contains(QString::fromUtf8(c.how)))
+                << dialogs.messages()[0].toStdString();
+            EXPECT_EQ(store->count(), 0);
+        } else {
+            ASSERT_TRUE(downloadAndWait());
+            EXPECT_EQ(store->issueList(), QStringList({"2026001", "2026002", "2026003"}));
+            EXPECT_EQ(store->numberOfIssue("2026003"), "078");
+        }
+    }
 }
 
 // Entered at the history's width, in issue order, with the gap named.

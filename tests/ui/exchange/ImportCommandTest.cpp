@@ -54,7 +54,8 @@ TEST_F(ImportCommandTest, NothingToImportOrNoFileChosen)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
     import("hello\nworld 1\n");
-    EXPECT_EQ(dialogs.messages(), QStringList{ImportText::kNoDraws + "\n第2行：world 1"});
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{ImportText::kNoDraws + "\n第2行：world 1（没有期号：期号是5位或7位数字）"});
 
     QFile::remove(dir.file("history.csv"));
     dialogs.fileNames = {dir.file("history.csv")};

@@ -3,7 +3,8 @@
 // A small HTTP server on 127.0.0.1 for the download tests: serves pages by
 // path with their content type, pages that set a cookie or answer only a
 // session holding one, redirects, answers dripped a few bytes at a time or
-// sent without their length, and a page that never finishes loading. Runs
+// sent without their length or with a length that lies, compressed answers,
+// and a page that never finishes loading. Runs
 // in the test's own event loop; stops when destroyed.
 
 #include <QByteArray>
@@ -25,6 +26,8 @@ public:
         QByteArray needsCookie = {}; // without it in the request: 403 and an empty body
         QByteArray location = {};    // a redirect (302) there
         bool sendsLength = true;     // false: the body ends when the connection closes
+        qsizetype length = -1;       // the length announced, when not the body's own
+        QByteArray encoding = {};    // Content-Encoding, for a body sent compressed
         int dripBytes = 0;           // above 0: the body goes this many bytes every dripMs
         int dripMs = 100;
     };
@@ -87,8 +90,11 @@ private:
         if (!page.location.isEmpty())
             reply += "Location: " + page.location + "\r\n";
         reply += "Connection: close\r\n";
+        if (!page.encoding.isEmpty())
+            reply += "Content-Encoding: " + page.encoding + "\r\n";
         if (page.sendsLength)
-            reply += "Content-Length: " + QByteArray::number(page.body.size()) + "\r\n";
+            reply +=
+                "Content-Length: " + QByteArray::number(page.length >= 0 ? page.length : page.body.size()) + "\r\n";
         socket->write(reply + "\r\n");
         if (page.dripBytes > 0) {
             drip(socket, page.body, page.dripBytes, page.dripMs);
