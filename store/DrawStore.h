@@ -42,6 +42,9 @@ public:
     // unreadable or of another key.
     explicit DrawStore(const QString& path);
     ~DrawStore() override;
+    // What the opening said of a log beside the file that was not its own
+    // and was set aside (Database::logSetAside); empty when there was none.
+    const QString& logSetAside() const { return m_logSetAside; }
 
     // Creates a new empty database with both tables and their issue index.
     // Never touches an existing file (returns false then).
@@ -180,6 +183,7 @@ public:
     {
         std::vector<GameLoss> games;
         quint64 liveRevision = 0; // the live history these counts describe
+        QString logSetAside;      // of the backup, as it was opened
         int lost() const;
         // The question to ask before restoring, with the counts when anything is lost.
         QString question() const;
@@ -206,6 +210,7 @@ private:
     Database& db() const;
 
     QString m_path;
+    QString m_logSetAside;
     Game m_game = Game::Fucai;
     std::unique_ptr<Database> m_db;
 };
