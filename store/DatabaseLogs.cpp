@@ -227,10 +227,13 @@ QString Database::setAsideStrayLogs(const QString& path, const QString& key, con
             continue;
         const QString log = path + QLatin1String(suffix);
         const QString name = asideName(log);
-        if (std::rename(QFile::encodeName(log).constData(), QFile::encodeName(name).constData()) != 0)
-            throw DatabaseError(QStringLiteral("数据文件旁的日志不属于它，但无法移开：%1").arg(log));
-        aside << name;
+        if (std::rename(QFile::encodeName(log).constData(), QFile::encodeName(name).constData()) == 0)
+            aside << name;
+        else if (QFileInfo::exists(log)) // not one another program opening the file at once moved first
+            throw DatabaseError(QStringLiteral("数据文件旁的日志与它不符，但无法移开：%1").arg(log));
     }
+    if (aside.isEmpty())
+        return {};
     // The log's index, rebuilt by the next connection.
     if (kept.empty())
         QFile::remove(path + QLatin1String("-shm"));
