@@ -12,8 +12,8 @@ inline QByteArray foreignLog(const QString& other)
 {
     DrawStore::createEmpty(other);
     DrawStore store(other);
-    store.appendDraws({{QStringLiteral("2020001"), QStringLiteral("111")},
-                       {QStringLiteral("2020002"), QStringLiteral("222")}});
+    store.appendDraws(
+        {{QStringLiteral("2020001"), QStringLiteral("111")}, {QStringLiteral("2020002"), QStringLiteral("222")}});
     QFile log(other + QStringLiteral("-wal"));
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }

@@ -199,7 +199,8 @@ TEST(StartUpStore, ALogOfAnotherFileIsSetAsideWithOneMessage)
     const QStringList aside = QDir(dir.path()).entryList({DrawStore::kFileName + "-wal.不属于本文件-*"});
     ASSERT_EQ(aside.size(), 1);
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages().first().contains(dir.file(aside.first()))) << dialogs.messages().first().toStdString();
+    EXPECT_TRUE(dialogs.messages().first().contains(dir.file(aside.first())))
+        << dialogs.messages().first().toStdString();
 }
 
 } // namespace
