@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
@@ -177,6 +178,8 @@ void Database::open(const QString& key, Mode mode, bool asIs)
         // its budget, so the cheaper synchronous=normal buys nothing needed.
         exec(QStringLiteral("pragma journal_mode=wal"));
         exec(QStringLiteral("pragma synchronous=full"));
+        sqlite3_set_authorizer(m_db, &Database::noteStatement, this);
+        sqlite3_wal_hook(m_db, &Database::afterCommit, this);
     } catch (...) {
         sqlite3_close_v2(m_db);
         throw;
@@ -193,6 +196,25 @@ Database::~Database()
     sqlite3_close_v2(m_db);
     if (!m_canonicalPath.isEmpty())
         countConnection(m_canonicalPath, -1);
+}
+
+int Database::noteStatement(void* self, int action, const char* table, const char*, const char*, const char*)
+{
+    if ((action == SQLITE_DELETE || action == SQLITE_UPDATE) && table && std::strncmp(table, "sqlite_", 7) != 0)
+        static_cast<Database*>(self)->m_removing = true;
+    return SQLITE_OK;
+}
+
+int Database::afterCommit(void* self, sqlite3* db, const char* name, int frames)
+{
+    // The engine's own automatic checkpoint, which this hook replaces, runs at this many frames.
+    constexpr int kCheckpointFrames = 1000;
+    auto* database = static_cast<Database*>(self);
+    if (database->m_removing || frames >= kCheckpointFrames) {
+        database->m_removing = false;
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
 }
 
 void Database::countWrite()
@@ -300,7 +322,9 @@ void Database::restoreFrom(const Database& source, int deadlineMs)
         fail(busy(rc) ? nullptr : m_db, rc, m_path);
     // The copy brought the backup's count of writes: the file counts on from
     // the higher of the two, so its next log is never taken for an older one.
-    // The restore itself is done whatever becomes of this write.
+    // The restore itself is done whatever becomes of this write, which
+    // also brings the restored contents into the file (afterCommit).
+    m_removing = true;
     try {
         Transaction counted(*this);
         exec(QStringLiteral("pragma user_version=%1").arg(std::max(writesBefore, writesCounted(*this))));

@@ -110,12 +110,18 @@ private:
     // (store/DatabaseLogs.cpp); returns logSetAside's text.
     static QString setAsideStrayLogs(const QString& path, const QString& key, const Proof& prove);
     static void countConnection(const QString& canonicalPath, int delta);
+    // Notes a statement that removes or changes rows (the engine's authorizer).
+    static int noteStatement(void* self, int action, const char* table, const char*, const char*, const char*);
+    // After each commit: a commit that removed or changed rows is checkpointed
+    // at once, so a log after a crash only ever adds to what the file holds.
+    static int afterCommit(void* self, sqlite3* db, const char* name, int frames);
     static bool connectedHere(const QString& canonicalPath);
 
     sqlite3* m_db = nullptr;
     QString m_path;
     QString m_canonicalPath; // counted while open
     QString m_logSetAside;
+    bool m_removing = false;
 };
 
 class Statement

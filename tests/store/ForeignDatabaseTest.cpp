@@ -216,9 +216,12 @@ struct Crashed
     QByteArray log;
 };
 
-Crashed crashWhileOpen(const QString& path, int from, int to, int salt)
+Crashed crashWhileOpen(const QString& path, int from, int to, int salt,
+                       const std::function<void(DrawStore&)>& first = {})
 {
     DrawStore store(path);
+    if (first)
+        first(store);
     std::vector<DrawStore::NewDraw> draws;
     for (int n = from; n < to; ++n)
         draws.push_back({issueOf(n), numberOf(n, salt)});
@@ -226,8 +229,17 @@ Crashed crashWhileOpen(const QString& path, int from, int to, int salt)
     return {bytesOf(path), bytesOf(path + "-wal")};
 }
 
-// The history holds draws [0, count) of salt 0 and nothing else, and is sound.
-void expectHistory(const QString& path, int count)
+// What a log left beside the history must come to: draws [0, count) of
+// salt 0 but `missing`, and the log to set aside (none: it is replayed).
+struct Left
+{
+    int count = 0;
+    QString setAside;
+    int missing = -1;
+};
+
+// The history holds exactly those draws, and is sound.
+void expectHistory(const QString& path, const Left& left)
 {
     {
         Database db(path, DrawStore::kKey);
@@ -235,18 +247,17 @@ void expectHistory(const QString& path, int count)
         ASSERT_TRUE(check.step());
         EXPECT_EQ(check.text(0), "ok");
     }
-    const std::vector<DrawRecord> records = DrawStore(path).allRecords();
-    ASSERT_EQ(int(records.size()), count);
-    for (int n = 0; n < count; ++n)
-        ASSERT_EQ(records[size_t(n)].allNumber, numberOf(n, 0)) << n;
+    const DrawStore store(path);
+    EXPECT_EQ(store.count(), left.count - (left.missing >= 0 ? 1 : 0));
+    for (int n = 0; n < left.count; ++n)
+        ASSERT_EQ(store.numberOfIssue(issueOf(n)), n == left.missing ? QString() : numberOf(n, 0)) << n;
 }
 
 struct StrayLog
 {
     const char* name;
-    // Leaves a log beside `path`, a history of draws [0, 300); returns the
-    // draws the file must then hold and the suffix of a log to set aside.
-    std::function<std::pair<int, QString>(const TestDir&, const QString& path)> leave;
+    // Leaves a log beside `path`, a history of draws [0, 300).
+    std::function<Left(const TestDir&, const QString& path)> leave;
 };
 
 const std::vector<StrayLog>& strayLogs()
@@ -257,7 +268,7 @@ const std::vector<StrayLog>& strayLogs()
              const QString other = dir.file("other.mdb");
              addDraws(other, 0, 100, 5);
              writeBytes(path + "-wal", crashWhileOpen(other, 100, 150, 5).log);
-             return std::pair(300, QStringLiteral("-wal"));
+             return Left{300, "-wal"};
          }},
         {"-wal of a copy that went its own way",
          [](const TestDir& dir, const QString& path) {
@@ -268,14 +279,14 @@ const std::vector<StrayLog>& strayLogs()
              addDraws(copy, 300, 310, 9);
              addDraws(copy, 310, 320, 9);
              writeBytes(path + "-wal", crashWhileOpen(copy, 320, 330, 9).log);
-             return std::pair(340, QStringLiteral("-wal"));
+             return Left{340, "-wal"};
          }},
         {"older -wal of the same file",
          [](const TestDir&, const QString& path) {
              const QByteArray older = crashWhileOpen(path, 300, 320, 0).log;
              addDraws(path, 320, 340, 0);
              writeBytes(path + "-wal", older);
-             return std::pair(340, QStringLiteral("-wal"));
+             return Left{340, "-wal"};
          }},
         {"hot -journal of an older copy",
          [](const TestDir& dir, const QString& path) {
@@ -295,14 +306,23 @@ const std::vector<StrayLog>& strayLogs()
              }
              EXPECT_GT(bytesOf(copy + "-journal").size(), 8192);
              writeBytes(path + "-journal", bytesOf(copy + "-journal"));
-             return std::pair(340, QStringLiteral("-journal"));
+             return Left{340, "-journal"};
          }},
         {"-wal of the file itself after a kill -9",
          [](const TestDir&, const QString& path) {
              const Crashed crashed = crashWhileOpen(path, 300, 340, 0);
              writeBytes(path, crashed.file);
              writeBytes(path + "-wal", crashed.log);
-             return std::pair(340, QString());
+             return Left{340, {}};
+         }},
+        {"-wal of the file itself after a deletion, more draws and a kill -9",
+         [](const TestDir&, const QString& path) {
+             // What a deletion took away is in the file by the time later draws are in the log.
+             const Crashed crashed =
+                 crashWhileOpen(path, 300, 340, 0, [](DrawStore& store) { store.deleteIssue(issueOf(299)); });
+             writeBytes(path, crashed.file);
+             writeBytes(path + "-wal", crashed.log);
+             return Left{340, {}, 299};
          }},
     };
     return logs;
@@ -320,7 +340,8 @@ TEST(ForeignDatabaseTest, ALogThatIsNotTheFilesIsSetAsideAndTheFilesOwnIsReplaye
             addDraws(path, 0, 300, 0);
             if (asBackup)
                 addDraws(live, 0, 10, 4);
-            const auto [draws, setAside] = log.leave(dir, path);
+            const Left left = log.leave(dir, path);
+            const QString& setAside = left.setAside;
             const QByteArray logBytes = bytesOf(path + setAside);
 
             QString said;
@@ -328,7 +349,7 @@ TEST(ForeignDatabaseTest, ALogThatIsNotTheFilesIsSetAsideAndTheFilesOwnIsReplaye
                 if (asBackup) {
                     DrawStore store(live);
                     const DrawStore::RestoreLoss loss = store.restoreLoss(path);
-                    EXPECT_EQ(loss.games.front().backupDraws, draws);
+                    EXPECT_EQ(loss.games.front().backupDraws, left.count - (left.missing >= 0 ? 1 : 0));
                     said = loss.logSetAside;
                 } else {
                     said = DrawStore(path).logSetAside();
@@ -352,7 +373,7 @@ TEST(ForeignDatabaseTest, ALogThatIsNotTheFilesIsSetAsideAndTheFilesOwnIsReplaye
                 EXPECT_FALSE(QFileInfo::exists(path + setAside));
             }
             try {
-                expectHistory(path, draws);
+                expectHistory(path, left);
             } catch (const DatabaseError& error) {
                 ADD_FAILURE() << error.what();
             }
