@@ -315,6 +315,18 @@ const std::vector<StrayLog>& strayLogs()
              writeBytes(path + "-wal", crashed.log);
              return Left{340, {}};
          }},
+        {"-wal after a kill -9 of a file an older version wrote, without identity or count",
+         [](const TestDir&, const QString& path) {
+             {
+                 Database db(path, DrawStore::kKey);
+                 db.exec("pragma application_id=0");
+                 db.exec("pragma user_version=0");
+             }
+             const Crashed crashed = crashWhileOpen(path, 300, 340, 0);
+             writeBytes(path, crashed.file);
+             writeBytes(path + "-wal", crashed.log);
+             return Left{340, {}};
+         }},
         {"-wal of the file itself after a deletion, more draws and a kill -9",
          [](const TestDir&, const QString& path) {
              // What a deletion took away is in the file by the time later draws are in the log.
