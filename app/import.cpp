@@ -202,6 +202,8 @@ int run(const Arguments& args)
         return kFailed;
     }
     DrawStore store(QDir(args.folder).filePath(DrawStore::kFileName));
+    if (!store.logSetAside().isEmpty())
+        print(stderr, store.logSetAside());
     store.setGame(game);
     const ImportPlan plan = planImport(file, store.issueWidth());
 

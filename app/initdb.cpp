@@ -50,6 +50,8 @@ int main(int argc, char** argv)
         // opening also gives an older file the indexes this version makes.
         try {
             DrawStore store(database);
+            if (!store.logSetAside().isEmpty())
+                printLine(stderr, store.logSetAside());
         } catch (const DatabaseError& error) {
             printLine(stderr, error.text());
             return 1;

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -133,8 +136,20 @@ QString storageErrorText(int code, int systemErrno, const QString& file, const Q
     }
 }
 
-Database::Database(const QString& path, const QString& key, Mode mode) : m_path(path)
+Database::Database(const QString& path, const QString& key, Mode mode, const Proof& prove) : m_path(path)
 {
+    m_logSetAside = setAsideStrayLogs(path, key, prove);
+    open(key, mode, false);
+}
+
+Database::Database(const QString& path, const QString& key, Mode mode, Unguarded how) : m_path(path)
+{
+    open(key, mode, how.asIs);
+}
+
+void Database::open(const QString& key, Mode mode, bool asIs)
+{
+    const QString& path = m_path;
     // Without CREATE a missing file is an error, never a new empty database;
     // nor is an empty file, which the engine would take for one and write
     // its header into.
@@ -147,7 +162,7 @@ Database::Database(const QString& path, const QString& key, Mode mode) : m_path(
     const bool unwritable = mode == Mode::OpenExisting && QFileInfo::exists(path) &&
                             faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0 &&
                             !QFileInfo::exists(path + QLatin1String("-wal"));
-    if (unwritable) {
+    if (unwritable || asIs) {
         const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
         m_db = openKeyed(path, uri, key, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         return;
@@ -163,10 +178,15 @@ Database::Database(const QString& path, const QString& key, Mode mode) : m_path(
         // its budget, so the cheaper synchronous=normal buys nothing needed.
         exec(QStringLiteral("pragma journal_mode=wal"));
         exec(QStringLiteral("pragma synchronous=full"));
+        sqlite3_set_authorizer(m_db, &Database::noteStatement, this);
+        sqlite3_wal_hook(m_db, &Database::afterCommit, this);
     } catch (...) {
         sqlite3_close_v2(m_db);
         throw;
     }
+    // A log beside a file this process has open is that connection's own.
+    m_canonicalPath = QFileInfo(path).canonicalFilePath();
+    countConnection(m_canonicalPath, 1);
 }
 
 Database::~Database()
@@ -174,6 +194,38 @@ Database::~Database()
     // The last connection to close checkpoints the log into the file and
     // removes the -wal and -shm files.
     sqlite3_close_v2(m_db);
+    if (!m_canonicalPath.isEmpty())
+        countConnection(m_canonicalPath, -1);
+}
+
+int Database::noteStatement(void* self, int action, const char* table, const char*, const char*, const char*)
+{
+    if ((action == SQLITE_DELETE || action == SQLITE_UPDATE) && table && std::strncmp(table, "sqlite_", 7) != 0)
+        static_cast<Database*>(self)->m_removing = true;
+    return SQLITE_OK;
+}
+
+int Database::afterCommit(void* self, sqlite3* db, const char* name, int frames)
+{
+    // The engine's own automatic checkpoint, which this hook replaces, runs at this many frames.
+    constexpr int kCheckpointFrames = 1000;
+    auto* database = static_cast<Database*>(self);
+    if (database->m_removing || frames >= kCheckpointFrames) {
+        database->m_removing = false;
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+}
+
+void Database::countWrite()
+{
+    Statement identity(*this, QStringLiteral("pragma application_id"));
+    if (identity.step() && identity.integer(0) == 0)
+        exec(QStringLiteral("pragma application_id=%1").arg(kApplicationId));
+    Statement writes(*this, QStringLiteral("pragma user_version"));
+    const int count = writes.step() ? writes.integer(0) : 0;
+    if (count >= 0 && count < std::numeric_limits<int>::max())
+        exec(QStringLiteral("pragma user_version=%1").arg(count + 1));
 }
 
 void Database::exec(const QString& sql)
@@ -234,8 +286,19 @@ void Database::backupTo(const QString& target, const QString& key) const
         fail(nullptr, rc, target);
 }
 
+namespace {
+
+int writesCounted(const Database& db)
+{
+    Statement writes(db, QStringLiteral("pragma user_version"));
+    return writes.step() ? writes.integer(0) : 0;
+}
+
+} // namespace
+
 void Database::restoreFrom(const Database& source, int deadlineMs)
 {
+    const int writesBefore = writesCounted(*this);
     sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", source.m_db, "main");
     if (!backup)
         fail(m_db, sqlite3_errcode(m_db), m_path);
@@ -257,6 +320,17 @@ void Database::restoreFrom(const Database& source, int deadlineMs)
         rc = finished;
     if (rc != SQLITE_OK)
         fail(busy(rc) ? nullptr : m_db, rc, m_path);
+    // The copy brought the backup's count of writes: the file counts on from
+    // the higher of the two, so its next log is never taken for an older one.
+    // The restore itself is done whatever becomes of this write, which
+    // also brings the restored contents into the file (afterCommit).
+    m_removing = true;
+    try {
+        Transaction counted(*this);
+        exec(QStringLiteral("pragma user_version=%1").arg(std::max(writesBefore, writesCounted(*this))));
+        counted.commit();
+    } catch (const DatabaseError&) {
+    }
 }
 
 Statement::Statement(const Database& db, const QString& sql) : m_db(db.handle())
@@ -349,6 +423,7 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
+    m_db.countWrite();
     m_db.exec(QStringLiteral("commit"));
     m_done = true;
 }

@@ -9,6 +9,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,13 +42,29 @@ public:
         CreateIfMissing
     };
 
+    // Our files say whose they are in their header (application_id); older
+    // files of ours hold 0 until their next write.
+    static constexpr int kApplicationId = 0x5156524e;
+
+    // What proves a log replayed into the file belongs to it, beyond the
+    // engine's own check (our schema, the draws kept); throws DatabaseError
+    // when it does not. `before` is the file without its logs when that is
+    // whole on its own, else null.
+    using Proof = std::function<void(const Database& replayed, const Database* before)>;
+
     // Opens the file, applies the key at once and proves it with a read of
     // sqlite_master: a wrong key or a damaged file throws here. The schema's
     // own SQL (defaults, index expressions, triggers) may call no function
     // with side effects (trusted_schema off). A file this user cannot write
     // and that has no log beside it is opened as a file nobody changes, so
     // reading it leaves no side files behind.
-    Database(const QString& path, const QString& key, Mode mode = Mode::OpenExisting);
+    // A log (-wal, -journal) beside a file no connection has open is replayed
+    // first into a copy and proved there: the key, the engine's quick check,
+    // a count of writes no older than the file's own, the identity and
+    // `prove`. A log that fails beside a file that is whole without it is
+    // renamed aside (logSetAside) and the file opens as it was; a file of
+    // another program's identity is refused before any log touches it.
+    Database(const QString& path, const QString& key, Mode mode = Mode::OpenExisting, const Proof& prove = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -61,6 +78,13 @@ public:
     int changes() const;
     qint64 totalChanges() const;
     const QString& path() const { return m_path; }
+    // The user's words for the logs set aside as this connection opened,
+    // naming where they went; empty when none was.
+    const QString& logSetAside() const { return m_logSetAside; }
+    // Counts a write in the header (user_version) and gives an older file of
+    // ours its identity; Transaction::commit calls it. A log whose count is
+    // below the file's own is older than the file and never replayed.
+    void countWrite();
 
     // Copies the whole database into a new file at `target` through the
     // engine's online backup, encrypted with the same key.
@@ -74,8 +98,30 @@ public:
     void restoreFrom(const Database& source, int deadlineMs = 10000);
 
 private:
+    // Opens without looking at the logs beside the file; `asIs` reads it as
+    // a file nobody changes, its logs unread.
+    struct Unguarded
+    {
+        bool asIs = false;
+    };
+    Database(const QString& path, const QString& key, Mode mode, Unguarded how);
+    void open(const QString& key, Mode mode, bool asIs);
+    // Proves the logs beside `path` in a copy and sets aside those that fail
+    // (store/DatabaseLogs.cpp); returns logSetAside's text.
+    static QString setAsideStrayLogs(const QString& path, const QString& key, const Proof& prove);
+    static void countConnection(const QString& canonicalPath, int delta);
+    // Notes a statement that removes or changes rows (the engine's authorizer).
+    static int noteStatement(void* self, int action, const char* table, const char*, const char*, const char*);
+    // After each commit: a commit that removed or changed rows is checkpointed
+    // at once, so a log after a crash only ever adds to what the file holds.
+    static int afterCommit(void* self, sqlite3* db, const char* name, int frames);
+    static bool connectedHere(const QString& canonicalPath);
+
     sqlite3* m_db = nullptr;
     QString m_path;
+    QString m_canonicalPath; // counted while open
+    QString m_logSetAside;
+    bool m_removing = false;
 };
 
 class Statement

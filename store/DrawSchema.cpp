@@ -4,8 +4,10 @@
 #include "core/Game.h"
 #include "store/Database.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -234,5 +236,33 @@ void completeSchema(Database& db)
         }
         transaction.commit();
     } catch (const DatabaseError&) {
+    }
+}
+
+void requireLogKeepsDraws(const Database& replayed, const Database* before)
+{
+    requireOwnSchema(replayed);
+    if (!before)
+        return;
+    // Both in issue order, walked side by side: memory stays that of a row.
+    for (Game game : kGames) {
+        const QString sql = QStringLiteral("select qs, AllNumber from %1 order by qs, AllNumber").arg(tableName(game));
+        Statement kept(*before, sql);
+        Statement now(replayed, sql);
+        bool more = now.step();
+        while (kept.step()) {
+            // As bytes, the order the engine sorts text in.
+            const auto key = [](const Statement& row) {
+                return std::pair(row.utf8(0).toByteArray(), row.utf8(1).toByteArray());
+            };
+            const auto wanted = key(kept);
+            while (more && key(now) < wanted)
+                more = now.step();
+            if (!more || key(now) != wanted)
+                throw DatabaseError(
+                    QStringLiteral("日志会去掉第%1期 %2（%3）")
+                        .arg(QString::fromUtf8(wanted.first), QString::fromUtf8(wanted.second), replayed.path()));
+            more = now.step();
+        }
     }
 }

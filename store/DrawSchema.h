@@ -23,3 +23,9 @@ void requireOwnSchema(const Database& db);
 // a read-only file goes without, and a history holding an issue twice keeps
 // its plain issue index until 数据检查 has helped remove the second row.
 void completeSchema(Database& db);
+
+// The proof of a log replayed into a file of ours (Database::Proof): our
+// schema, and every draw the file held without the log still there with its
+// number. A log after a crash only adds what was written since; one that takes
+// draws away was written for another copy of the file, or is older than it.
+void requireLogKeepsDraws(const Database& replayed, const Database* before);

@@ -123,7 +123,8 @@ DrawStore::~DrawStore() = default;
 
 void DrawStore::connect()
 {
-    auto db = std::make_unique<Database>(m_path, kKey, Database::Mode::OpenExisting);
+    auto db = std::make_unique<Database>(m_path, kKey, Database::Mode::OpenExisting, requireLogKeepsDraws);
+    m_logSetAside = db->logSetAside();
     requireOwnSchema(*db);
     completeSchema(*db);
     m_db = std::move(db);

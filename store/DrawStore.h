@@ -43,6 +43,9 @@ public:
     // unreadable or of another key.
     explicit DrawStore(const QString& path);
     ~DrawStore() override;
+    // What the opening said of a log beside the file that was not its own
+    // and was set aside (Database::logSetAside); empty when there was none.
+    const QString& logSetAside() const { return m_logSetAside; }
 
     // Creates a new empty database with both tables and their issue index.
     // Never touches an existing file (returns false then).
@@ -191,6 +194,7 @@ public:
     {
         std::vector<GameLoss> games;
         quint64 liveRevision = 0; // the live history these counts describe
+        QString logSetAside;      // of the backup, as it was opened
         int lost() const;
         // The question to ask before restoring, with the counts when anything is lost.
         QString question() const;
@@ -218,6 +222,7 @@ private:
     friend DrawHistory& historyOf(DrawStore& store);
 
     QString m_path;
+    QString m_logSetAside;
     Game m_game = Game::Fucai;
     std::unique_ptr<Database> m_db;
     // Whole-file replacements (a restore, a new connection) neither

@@ -64,7 +64,8 @@ std::unique_ptr<Database> openBackup(const QString& source)
     if (!QFileInfo::exists(source))
         throw DatabaseError(QStringLiteral("找不到备份文件：%1").arg(source));
     try {
-        auto backup = std::make_unique<Database>(source, DrawStore::kKey, Database::Mode::OpenExisting);
+        auto backup =
+            std::make_unique<Database>(source, DrawStore::kKey, Database::Mode::OpenExisting, requireLogKeepsDraws);
         requireOwnSchema(*backup);
         return backup;
     } catch (const DatabaseError& error) {
@@ -150,6 +151,7 @@ DrawStore::RestoreLoss DrawStore::restoreLoss(const QString& source) const
         throw DatabaseBusy(kRestoreWhileWriting);
     RestoreLoss loss;
     loss.liveRevision = revision();
+    loss.logSetAside = backup->logSetAside();
     for (Game game : {Game::Fucai, Game::Ticai}) {
         GameLoss counts;
         counts.game = game;

@@ -74,10 +74,6 @@ QDateTime processStartTime()
     return QDateTime::fromMSecsSinceEpoch(bootSeconds * 1000 + startTicks * 1000 / ticks);
 }
 
-namespace {
-
-// True when some process holds a lock on the file: the engine locks a
-// database while it writes, so a copy still being made is left alone.
 bool lockedByAnyone(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -91,8 +87,6 @@ bool lockedByAnyone(const QString& path)
     return locked;
 }
 
-} // namespace
-
 QStringList removeLeftovers(const QString& folder, const QDateTime& before)
 {
     static const QRegularExpression ours(
@@ -103,6 +97,7 @@ QStringList removeLeftovers(const QString& folder, const QDateTime& before)
         const QRegularExpressionMatch match = ours.match(file.fileName());
         if (!match.hasMatch() || file.isSymLink() || file.lastModified() >= before)
             continue;
+        // A copy still being made is left alone.
         if (lockedByAnyone(dir.filePath(match.captured(1))))
             continue;
         if (QFile::remove(file.filePath()))

@@ -19,6 +19,10 @@ void syncFolder(const QString& path);
 // Atomic replace that survives a power cut; false when the rename fails.
 bool replaceFile(const QString& from, const QString& to);
 
+// True when some other process holds a lock on the file: the engine locks a
+// database while it writes, and holds it while a connection has its log open.
+bool lockedByAnyone(const QString& path);
+
 // When this process started: files last changed before it cannot be the
 // work of anything this process is doing.
 QDateTime processStartTime();

@@ -1,6 +1,8 @@
 // Kills real processes with SIGKILL in the middle of long writes and checks
 // that the database left behind opens, is sound and holds either the state
-// before or the state after each transaction, never a part of one.
+// before or the state after each transaction, never a part of one. A log
+// carried beside the file from elsewhere never takes a draw away; the file's
+// own log after a kill is always replayed.
 #include "core/DrawRecord.h"
 #include "core/HistoryCheck.h"
 #include "exchange/ResultPage.h"
@@ -11,6 +13,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <chrono>
 #include <csignal>
@@ -353,6 +356,265 @@ TEST_F(CrashSafety, KilledDownloadKeepsACommittedPrefixOfThePage)
         });
     tally.print("download");
     EXPECT_EQ(tally.lost, 0);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+std::vector<DrawStore::NewDraw> drawsOf(int from, int to, int salt)
+{
+    std::vector<DrawStore::NewDraw> draws;
+    for (int n = from; n < to; ++n)
+        draws.push_back({issueOf(n), numberOf(n, salt)});
+    return draws;
+}
+
+// The log a writer of draws [from, to) leaves at a kill -9: taken while its
+// connection is open. The connection then closes as usual.
+QByteArray logWhileOpen(const QString& path, int from, int to, int salt)
+{
+    DrawStore store(path);
+    store.appendDraws(drawsOf(from, to, salt));
+    return bytesOf(path + "-wal");
+}
+
+// A real kill -9 of a writer that entered draws [from, to), each committed:
+// its log stays beside the file.
+void killAfterEntering(const QString& folder, int from, int to)
+{
+    QProcess writer;
+    writer.start(QStringLiteral(QUORVANE_CRASH_WORKER), {QStringLiteral("enter"), folder});
+    for (int n = from; n < to; ++n) {
+        writer.write((issueOf(n) + QLatin1Char(' ') + numberOf(n, 0) + QLatin1Char('\n')).toLatin1());
+        ASSERT_TRUE(writer.waitForReadyRead(30000));
+        ASSERT_EQ(writer.readLine().trimmed(), "ok");
+    }
+    ::kill(pid_t(writer.processId()), SIGKILL);
+    writer.waitForFinished(30000);
+}
+
+struct Finished
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+Finished runProgram(const QStringList& command)
+{
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Draws [from, to) of salt 0 are all stored, each with its number.
+::testing::AssertionResult holdsDraws(const QString& path, int from, int to)
+{
+    const DrawStore store(path);
+    for (int n = from; n < to; ++n)
+        if (const QString number = store.numberOfIssue(issueOf(n)); number != numberOf(n, 0))
+            return ::testing::AssertionFailure()
+                   << "draw " << n << " (" << issueOf(n).toStdString() << ") reads \"" << number.toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+// Each program that opens the history meets a log from elsewhere beside it,
+// or its own after a kill -9, and then works on the right history.
+TEST_F(CrashSafety, ALogFromElsewhereIsSetAsideByEveryProgramAndTheFilesOwnIsReplayed)
+{
+    struct Case
+    {
+        const char* name;
+        // Leaves a log beside the folder's history of draws [0, 200); returns
+        // the draws the history must then hold and the log to set aside.
+        std::function<std::pair<int, QString>(const TestDir&, const QString& db)> leave;
+    };
+    const Case cases[] = {
+        {"-wal of another file with the same key",
+         [](const TestDir& dir, const QString& db) {
+             const QString other = dir.file("other.mdb");
+             [&] { ASSERT_TRUE(DrawStore::createEmpty(other)); }();
+             DrawStore(other).appendDraws(drawsOf(0, 50, 5));
+             writeBytes(db + "-wal", logWhileOpen(other, 50, 80, 5));
+             return std::pair(200, QStringLiteral("-wal"));
+         }},
+        {"older -wal of the same file",
+         [](const TestDir&, const QString& db) {
+             const QByteArray older = logWhileOpen(db, 200, 220, 0);
+             DrawStore(db).appendDraws(drawsOf(220, 240, 0));
+             writeBytes(db + "-wal", older);
+             return std::pair(240, QStringLiteral("-wal"));
+         }},
+        {"hot -journal of an older copy",
+         [](const TestDir& dir, const QString& db) {
+             const QString copy = dir.file("copy.mdb");
+             QFile::copy(db, copy);
+             DrawStore(db).appendDraws(drawsOf(200, 240, 0));
+             Database older(copy, DrawStore::kKey);
+             older.exec("pragma journal_mode=delete");
+             older.exec("pragma cache_size=2");
+             Transaction write(older);
+             for (int n = 1000; n < 3000; ++n) {
+                 Statement insert(older, "insert into fucai (qs, AllNumber) values (?, ?)");
+                 insert.bind(1, issueOf(n)).bind(2, QString(60, QLatin1Char('9')));
+                 insert.step();
+             }
+             writeBytes(db + "-journal", bytesOf(copy + "-journal"));
+             return std::pair(240, QStringLiteral("-journal"));
+         }},
+        {"-wal of the file itself after a kill -9",
+         [](const TestDir&, const QString& db) {
+             killAfterEntering(QFileInfo(db).path(), 200, 230);
+             EXPECT_GT(QFileInfo(db + "-wal").size(), 0);
+             return std::pair(230, QString());
+         }},
+    };
+    for (const bool byImport : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byImport ? ", opened by the import" : ", opened by initdb"));
+            TestDir dir;
+            const QString folder = dir.file("data");
+            ASSERT_NO_FATAL_FAILURE(initFolder(folder));
+            const QString db = folder + QLatin1Char('/') + DrawStore::kFileName;
+            DrawStore(db).appendDraws(drawsOf(0, 200, 0));
+            const auto [draws, setAside] = c.leave(dir, db);
+
+            const int expected = draws;
+            Finished run;
+            if (byImport) {
+                // The import's own draws follow those the history must hold.
+                QByteArray lines;
+                for (int n = 1000; n < 1010; ++n)
+                    lines += (issueOf(n) + QLatin1Char(' ') + numberOf(n, 0) + QLatin1Char('\n')).toLatin1();
+                dir.write("new.txt", lines);
+                run = runProgram({QStringLiteral(QUORVANE_IMPORT), QStringLiteral("--game"), QStringLiteral("fucai"),
+                                  dir.file("new.txt"), folder});
+            } else {
+                run = runProgram({QStringLiteral(QUORVANE_INITDB), folder});
+            }
+            EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+            if (setAside.isEmpty()) {
+                EXPECT_FALSE(run.errors.contains(QStringLiteral("不属于本文件"))) << run.errors.toStdString();
+            } else {
+                const QStringList aside = QDir(folder).entryList({DrawStore::kFileName + setAside + ".不属于本文件-*"});
+                ASSERT_EQ(aside.size(), 1);
+                EXPECT_EQ(run.errors.count(QStringLiteral("不属于本文件")), 1) << run.errors.toStdString();
+                EXPECT_TRUE(run.errors.contains(aside.front())) << run.errors.toStdString();
+            }
+            expectSound(db);
+            EXPECT_TRUE(holdsDraws(db, 0, expected));
+            if (byImport) {
+                const DrawStore store(db);
+                EXPECT_EQ(store.count(), expected + 10);
+                EXPECT_EQ(store.numberOfIssue(issueOf(1009)), numberOf(1009, 0));
+            }
+        }
+    }
+}
+
+// Random seeded sequences of imports that finish, imports killed part-way,
+// logs carried in from elsewhere and restarts: no draw an import reported as
+// stored is ever lost. QUORVANE_LOG_SEED replays one sequence.
+TEST_F(CrashSafety, CarriedLogsAndKillsNeverLoseAReportedDraw)
+{
+    constexpr int kSteps = 14;
+    std::vector<unsigned> seeds{11, 12, 13};
+    if (const int asked = qEnvironmentVariableIntValue("QUORVANE_LOG_SEED"); asked > 0)
+        seeds = {unsigned(asked)};
+    for (const unsigned seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + " (QUORVANE_LOG_SEED replays it)");
+        std::mt19937 random(seed);
+        TestDir dir;
+        const QString folder = dir.file("data");
+        ASSERT_NO_FATAL_FAILURE(initFolder(folder));
+        const QString db = folder + QLatin1Char('/') + DrawStore::kFileName;
+        // Elsewhere: another file of the same key, and copies of ours taken on the way.
+        const QString other = dir.file("other.mdb");
+        ASSERT_TRUE(DrawStore::createEmpty(other));
+        std::vector<QByteArray> foreignLogs{logWhileOpen(other, 0, 40, 5)};
+        int next = 0;                              // the next draw to import
+        std::vector<std::pair<int, int>> reported; // draws [from, to) an import reported stored
+        std::string steps;
+        const auto keepsReported = [&] {
+            for (const auto& [from, to] : reported)
+                EXPECT_TRUE(holdsDraws(db, from, to)) << steps;
+        };
+        for (int step = 0; step < kSteps; ++step) {
+            const int action = int(random() % 4);
+            if (action <= 1) {
+                const int count = 1 + int(random() % 300);
+                QByteArray lines;
+                for (int n = next; n < next + count; ++n)
+                    lines += (issueOf(n) + QLatin1Char(' ') + numberOf(n, 0) + QLatin1Char('\n')).toLatin1();
+                dir.write("batch.txt", lines);
+                const QStringList command{QStringLiteral(QUORVANE_IMPORT), QStringLiteral("--game"),
+                                          QStringLiteral("fucai"), dir.file("batch.txt"), folder};
+                if (action == 0) {
+                    steps += " import";
+                    const Finished run = runProgram(command);
+                    ASSERT_EQ(run.exitCode, 0) << steps << ": " << run.errors.toStdString();
+                    reported.push_back({next, next + count});
+                    keepsReported();
+                } else {
+                    steps += " kill";
+                    runAndKill(command, std::chrono::microseconds(random() % 400000));
+                    // A log left by the kill may be carried elsewhere and back later.
+                    if (QFileInfo(db + "-wal").size() > 0)
+                        foreignLogs.push_back(bytesOf(db + "-wal"));
+                }
+                next += count;
+            } else if (action == 2) {
+                // A copy of the file that goes its own way and writes a log of its own.
+                steps += " fork";
+                if (QFileInfo(db + "-wal").size() > 0)
+                    continue; // a copy without its log is not a whole file
+                const QString copy = dir.file("copy.mdb");
+                QFile::remove(copy);
+                ASSERT_TRUE(QFile::copy(db, copy));
+                foreignLogs.push_back(logWhileOpen(copy, next, next + 20, 7));
+                QFile::remove(copy);
+            } else {
+                // A log from elsewhere lands beside the file: as its -wal when
+                // it has none, as a -journal beside its own -wal otherwise.
+                const QByteArray& log = foreignLogs[random() % foreignLogs.size()];
+                const bool hasOwn = QFileInfo(db + "-wal").size() > 0;
+                steps += hasOwn ? " journal" : " carry";
+                if (hasOwn) {
+                    const QString copy = dir.file("copy.mdb");
+                    QFile::remove(copy);
+                    ASSERT_TRUE(QFile::copy(other, copy));
+                    Database older(copy, DrawStore::kKey);
+                    older.exec("pragma journal_mode=delete");
+                    older.exec("pragma cache_size=2");
+                    Transaction write(older);
+                    for (int n = 5000; n < 6000; ++n) {
+                        Statement insert(older, "insert into fucai (qs, AllNumber) values (?, ?)");
+                        insert.bind(1, issueOf(n)).bind(2, QString(60, QLatin1Char('9')));
+                        insert.step();
+                    }
+                    writeBytes(db + "-journal", bytesOf(copy + "-journal"));
+                } else {
+                    writeBytes(db + "-wal", log);
+                }
+            }
+        }
+        // A last start opens whatever is left.
+        const Finished last = runProgram({QStringLiteral(QUORVANE_INITDB), folder});
+        ASSERT_EQ(last.exitCode, 0) << steps << ": " << last.errors.toStdString();
+        expectSound(db);
+        keepsReported();
+    }
 }
 
 } // namespace

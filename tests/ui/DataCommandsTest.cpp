@@ -1,6 +1,7 @@
 #include "tests/ui/MainWindowFixture.h"
 
 #include "store/Database.h"
+#include "tests/support/ForeignLog.h"
 
 namespace {
 
@@ -132,6 +133,29 @@ TEST_F(DataCommandsTest, RestoreAsksWithWhatItRemovesAndRefusesDuringAWrite)
     EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功，已经将所有数据重新恢复！"});
     EXPECT_EQ(store->count(), 3);
     EXPECT_FALSE(store->issueExists(later.first()));
+}
+
+// 数据恢复 opens the backup as the start opens the history: another file's
+// log beside it is set aside with one message, and the backup is restored whole.
+TEST_F(DataCommandsTest, RestoreSetsAsideALogOfAnotherFileBesideTheBackup)
+{
+    const QStringList issues = seed(3);
+    show();
+    dialogs.answers = {true};
+    action("N1")->trigger();
+    seed(2, "2025004");
+    const QString backup = dir.file(DrawStore::kBackupName);
+    dir.write(DrawStore::kBackupName + "-wal", foreignLog(dir.file("other.mdb")));
+
+    dialogs.clear();
+    dialogs.answers = {true};
+    action("N12")->trigger();
+    const QStringList aside = QDir(dir.path()).entryList({DrawStore::kBackupName + "-wal.不属于本文件-*"});
+    ASSERT_EQ(aside.size(), 1);
+    ASSERT_EQ(dialogs.messages().size(), 2) << dialogs.messages().join("\n").toStdString();
+    EXPECT_TRUE(dialogs.messages()[0].contains(dir.file(aside.first()))) << dialogs.messages()[0].toStdString();
+    EXPECT_EQ(dialogs.messages()[1], "数据恢复成功，已经将所有数据重新恢复！");
+    EXPECT_EQ(store->issueList(), issues);
 }
 
 TEST_F(DataCommandsTest, RestoreWithoutBackupKeepsTheLiveFile)

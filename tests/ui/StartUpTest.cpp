@@ -1,6 +1,7 @@
 #include "ui/main/StartUp.h"
 
 #include "store/Database.h"
+#include "tests/support/ForeignLog.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/main/splash.h"
 
@@ -179,6 +180,27 @@ TEST(StartUpStore, MissingWrongKeyOrDamagedFileGivesTheStartUpMessage)
     QFile::remove(dir.file(DrawStore::kFileName));
     ASSERT_TRUE(DrawStore::createEmpty(dir.file(DrawStore::kFileName)));
     EXPECT_NE(openDrawStore(dir.path(), dialogs), nullptr);
+}
+
+// Another file's log beside the history is set aside, said in one message
+// naming where it went, and the history opens as it was.
+TEST(StartUpStore, ALogOfAnotherFileIsSetAsideWithOneMessage)
+{
+    TestDir dir;
+    FakeDialogs dialogs;
+    const QString path = dir.file(DrawStore::kFileName);
+    ASSERT_TRUE(DrawStore::createEmpty(path));
+    DrawStore(path).appendDraws({{"2025001", "123"}});
+    dir.write(DrawStore::kFileName + "-wal", foreignLog(dir.file("other.mdb")));
+
+    const std::unique_ptr<DrawStore> store = openDrawStore(dir.path(), dialogs);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->issueList(), QStringList{"2025001"});
+    const QStringList aside = QDir(dir.path()).entryList({DrawStore::kFileName + "-wal.不属于本文件-*"});
+    ASSERT_EQ(aside.size(), 1);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains(dir.file(aside.first())))
+        << dialogs.messages().first().toStdString();
 }
 
 } // namespace

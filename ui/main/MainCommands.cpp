@@ -108,6 +108,8 @@ void TFrmMain::N12Click()
             refused(error);
             return;
         }
+        if (!loss.logSetAside.isEmpty())
+            m_dialogs.message(this, loss.logSetAside);
         if (!m_dialogs.askOkCancel(this, kAskTitle, loss.question()))
             return;
         try {

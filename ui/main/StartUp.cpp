@@ -19,7 +19,10 @@
 std::unique_ptr<DrawStore> openDrawStore(const QString& appDir, Dialogs& dialogs)
 {
     try {
-        return std::make_unique<DrawStore>(QDir(appDir).filePath(DrawStore::kFileName));
+        auto store = std::make_unique<DrawStore>(QDir(appDir).filePath(DrawStore::kFileName));
+        if (!store->logSetAside().isEmpty())
+            dialogs.message(nullptr, store->logSetAside());
+        return store;
     } catch (const DatabaseError& error) {
         // What the store found (a file of another program, a foreign object
         // in it, a damaged page) follows the start-up message.
