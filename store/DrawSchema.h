@@ -23,3 +23,5 @@ void requireOwnSchema(const Database& db);
 // a read-only file goes without, and a history holding an issue twice keeps
 // its plain issue index until 数据检查 has helped remove the second row.
 void completeSchema(Database& db);
+// True when the draw table has the index that keeps each issue once.
+bool hasUniqueIssueIndex(const Database& db, const QString& table);

@@ -3,6 +3,7 @@
 #include "core/ConversionError.h"
 #include "core/DrawEntry.h"
 #include "core/IssueArithmetic.h"
+#include "core/StoredRow.h"
 #include "core/TrendFigures.h"
 #include "exchange/OptionsFile.h"
 #include "store/DrawEntry.h"
@@ -135,6 +136,8 @@ void TFrmMain::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         runGuarded(m_dialogs, this, [this] { FormShow(); });
         closeSplash(); // also when the showing failed, so the splash never lingers
+        // After the splash, so nothing covers the message.
+        runGuarded(m_dialogs, this, [this] { reportStoredProblems(); });
     }
 }
 
@@ -168,6 +171,16 @@ void TFrmMain::FormShow()
     preselectRanges(toIntStrict(DefaultShowCount));
     DBGridEh1->setFrozenCols(2);
     updateFirstStartHint();
+}
+
+void TFrmMain::reportStoredProblems()
+{
+    if (m_storedProblemsTold)
+        return;
+    m_storedProblemsTold = true;
+    const QString text = storedProblemsText(m_store.unusableRows(kNamedRows), m_store.duplicatedIssues(kNamedRows));
+    if (!text.isEmpty())
+        m_dialogs.message(this, text);
 }
 
 // An option that is not a number is reported with its conversion error and

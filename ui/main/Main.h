@@ -128,6 +128,8 @@ private:
     void Chart5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Chart8MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void SpeedButton33Click(); // "删除所有画线" on the position chart
+    // Rows that hold no draw and issues stored twice, named once per window in one message.
+    void reportStoredProblems();
     void SpeedButton32Click(); // "删除所有画线" on the sum chart
     void Timer2Timer();        // the status bar clock, every 100 ms
     void N13Click();           // 系统设置 → 默认设置...
@@ -217,6 +219,7 @@ private:
     TFrm_SelectHistory* m_selectHistoryWindow = nullptr;
     TFrm_DataUpdate* m_downloadWindow = nullptr;
     int m_entryBatchDepth = 0;
+    bool m_storedProblemsTold = false;
     bool m_gridReloadDeferred = false;
     TFrm_DataAnalyse* m_dataAnalyseWindow = nullptr;
     TFrm_DataCount* m_dataCountWindow = nullptr;
