@@ -171,8 +171,11 @@ void TFrmMain::openManual(const QString& section)
 void TFrmMain::checkHistory()
 {
     HistoryCheckWindow window(m_store, m_dialogs, this);
+    // A repair may add draws to the history or take them away: the
+    // selectors and the proposed next issue follow, as after a deletion.
     connect(&window, &HistoryCheckWindow::historyChanged, this, [this] {
-        reloadGrid();
+        showChangedHistory();
+        updateFirstStartHint();
         DBGridEh1->setFrozenCols(2);
     });
     m_dialogs.exec(&window);
