@@ -59,7 +59,7 @@ public:
     // Every read of draws below keeps to the rows that hold one the entry
     // could have made (drawRowCondition); the others are reached only here,
     // by their row id, and never handed out whole.
-    // At most `limit` of them in table order, and how many there are.
+    // At most `limit` of them, and how many there are.
     UnusableRows unusableRows(int limit) const;
     // Issues of draws stored more than once (only a file without the unique
     // issue index can hold them): at most `limit`, and how many.

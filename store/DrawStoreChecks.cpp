@@ -43,7 +43,9 @@ StoredValue readValue(const Statement& row, int first)
 
 UnusableRows DrawStore::unusableRows(int limit) const
 {
-    Statement query(db(), QStringLiteral("select rowid, %1, %2 from %3 where not coalesce(%4, 0) order by rowid")
+    // In the order of the read index, which holds both columns: one pass
+    // over it, the table itself never read.
+    Statement query(db(), QStringLiteral("select rowid, %1, %2 from %3 where not coalesce(%4, 0)")
                               .arg(valueColumns(QStringLiteral("qs")), valueColumns(QStringLiteral("AllNumber")),
                                    table(), drawRows()));
     UnusableRows found;

@@ -87,6 +87,27 @@ TEST_F(HistoryCheckTest, ChangingANumberRederivesItAndTheNextDraw)
     EXPECT_EQ(child<QTableView>("DBGridEh1")->model()->index(0, 38).data().toString(), "456");
 }
 
+// Each stale draw names the columns that disagree with its number, as the
+// grid titles them; a value of any length among them is read only in part.
+TEST_F(HistoryCheckTest, StaleDrawsNameTheColumnsThatDisagree)
+{
+    ASSERT_TRUE(enterDraw(*store, "2025001", "123").stored());
+    ASSERT_TRUE(enterDraw(*store, "2025002", "124").stored());
+    {
+        Database db(dbPath(), DrawStore::kKey);
+        Statement spoil(db, "update fucai set A11=?, Asum=99, Ascale='abc', LargeString=? where qs='2025002'");
+        spoil.bind(1, QString(1 << 20, QLatin1Char('1'))).bind(2, QString(1 << 20, QLatin1Char('x')));
+        spoil.step();
+    }
+    show();
+    openCheck([](HistoryCheckWindow& window) {
+        auto* table = window.findChild<QTableWidget*>("problemTable");
+        ASSERT_EQ(table->rowCount(), 1);
+        EXPECT_EQ(table->item(0, 1)->text(), "2025002");
+        EXPECT_EQ(table->item(0, 2)->text(), "第一位、总和、单双比、大小与开奖号码不符，可用“重新计算”修复");
+    });
+}
+
 // A download of five-digit issues into a seven-digit history, as older
 // versions stored it: two widths side by side, 同号数 counted against nothing.
 TEST_F(HistoryCheckTest, UnifyingIssuesRenamesTheOtherWidthAndRederives)

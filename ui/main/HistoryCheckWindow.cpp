@@ -5,10 +5,13 @@
 #include "core/ShownText.h"
 #include "core/StoredRow.h"
 #include "store/DrawStore.h"
+#include "ui/main/HistoryColumns.h"
+#include "ui/main/HistoryModel.h"
 #include "ui/widgets/CommandGuard.h"
 #include "ui/widgets/Dialogs.h"
 #include "ui/widgets/Named.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +26,18 @@ const QString HistoryCheckWindow::kCaption = QStringLiteral("数据检查");
 namespace {
 
 const QString kAskTitle = QStringLiteral("提示");
+
+// The grid's titles of the columns in which `stored` differs from `fresh`,
+// compared as the grid shows them; a digit column by its position.
+QString differingColumns(const DrawRecord& stored, const DrawRecord& fresh)
+{
+    QStringList columns;
+    for (int column = 1; column < kHistoryColumnCount; ++column)
+        if (HistoryModel::cellText(stored, column) != HistoryModel::cellText(fresh, column))
+            columns << historyTitle(column).section(QLatin1Char('|'), 0, 0);
+    columns.removeDuplicates();
+    return columns.join(QStringLiteral("、"));
+}
 
 // The name the issue box shows for a row picked by its id.
 QString rowName(qint64 rowId)
@@ -131,8 +146,25 @@ void HistoryCheckWindow::refresh()
         add(QStringLiteral("缺失期号"), problems.missing, QStringLiteral("本年期号序列中缺少这一期"));
         add(QStringLiteral("期号位数异常"), problems.oddWidth,
             QStringLiteral("期号应为5位（如08123）或7位（如2025217），且与其余期号位数相同，可用“统一期号”修复"));
-        add(QStringLiteral("派生数据不符"), problems.stale,
-            QStringLiteral("和值、比例、同号数等与开奖号码不符，可用“重新计算”修复"));
+        if (!problems.stale.isEmpty()) {
+            // Each stale draw says which of its columns disagree.
+            QHash<QString, const DrawRecord*> byIssue;
+            QHash<QString, QString> numbers;
+            for (const DrawRecord& record : records) {
+                byIssue.insert(record.qs, &record);
+                numbers.insert(record.qs, record.allNumber);
+            }
+            const auto numberOf = [&numbers](const QString& issue) { return numbers.value(issue); };
+            for (const QString& issue : problems.stale) {
+                const DrawRecord& stored = *byIssue.value(issue);
+                const QString columns = differingColumns(stored, rederived(stored, numberOf));
+                // (Empty only for an issue stored twice, whose other row differs.)
+                addRow(QStringLiteral("派生数据不符"), issue,
+                       (columns.isEmpty() ? QStringLiteral("派生数据") : columns) +
+                           QStringLiteral("与开奖号码不符，可用“重新计算”修复"),
+                       std::nullopt);
+            }
+        }
         for (const ImpossibleIssue& impossible : problems.impossible)
             add(QStringLiteral("期号不存在"), {impossible.issue},
                 impossible.why + QStringLiteral("，可改正期号后重新录入，再删除这一期"));
