@@ -22,7 +22,10 @@ QString notPlainText(const StoredValue& value, const QString& what)
     if (value.length == 0)
         return QStringLiteral("%1为空").arg(what);
     if (value.length > kStoredValueStart)
-        return QStringLiteral("%1过长（%2个字符）").arg(what).arg(value.length);
+        return QStringLiteral("%1过长（%2字节）").arg(what).arg(value.length);
+    // A NUL ends the text as the engine's functions see it, or bytes that are no UTF-8.
+    if (value.start.toUtf8().size() != value.length)
+        return QStringLiteral("%1含有空字符或无效字符").arg(what);
     return {};
 }
 

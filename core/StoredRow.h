@@ -20,11 +20,12 @@ struct StoredValue
         Blob
     };
     Kind kind = Kind::Null;
-    qint64 length = 0; // characters of a text, bytes of a blob
+    qint64 length = 0; // in bytes
     QString start;     // at most kStoredValueStart characters
     bool operator==(const StoredValue&) const = default;
 };
-// The characters of a stored value that are read; longer than any real one.
+// The characters of a stored value that are read, and the bytes of a text
+// still read whole; more than any real value has.
 constexpr int kStoredValueStart = 24;
 
 struct UnusableRow

@@ -292,8 +292,11 @@ QString DrawStore::numberOfIssue(const QString& issue) const
 
 QString drawRowCondition()
 {
-    return QStringLiteral("(typeof(qs)='text' and length(qs) in (5,7) and qs not glob '*[^0-9]*' "
-                          "and typeof(AllNumber)='text' and length(AllNumber)=3 and AllNumber not glob '*[^0-9]*')");
+    // The length in bytes (a NUL ends a text for glob, not for a read) comes
+    // first: a value of any size is then read once by the engine, and only there.
+    return QStringLiteral("(typeof(qs)='text' and length(cast(qs as blob)) in (5,7) and qs not glob '*[^0-9]*' "
+                          "and typeof(AllNumber)='text' and length(cast(AllNumber as blob))=3 "
+                          "and AllNumber not glob '*[^0-9]*')");
 }
 
 QString drawInsertSql(const QString& table)

@@ -224,6 +224,8 @@ private:
     // Writes every column but the issue into the row(s) of record.qs, or into
     // the row `rowId` when given.
     void updateDerived(const DrawRecord& record, std::optional<qint64> rowId = std::nullopt);
+    // Sizes the engine's page cache to hold a value of `longest` bytes twice.
+    void keepLongValuesCached(qint64 longest) const;
     // drawRowCondition, for the reads of this file.
     QString drawRows() const;
     bool coversMostOfTable(const QString& table, const QString& issueColumn, const QString& start,

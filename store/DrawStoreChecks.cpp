@@ -8,6 +8,8 @@
 #include "store/DrawSchema.h"
 #include "store/DrawStore.h"
 
+#include <algorithm>
+
 namespace {
 
 StoredValue::Kind kindOf(const QString& type)
@@ -23,10 +25,10 @@ StoredValue::Kind kindOf(const QString& type)
     return StoredValue::Kind::Null;
 }
 
-// The three columns "typeof(c), length(c), substr(c,1,N)".
+// The three columns "typeof(c), its length in bytes, substr(c,1,N)".
 QString valueColumns(const QString& column)
 {
-    return QStringLiteral("typeof(%1), length(%1), substr(%1,1,%2)").arg(column).arg(kStoredValueStart);
+    return QStringLiteral("typeof(%1), length(cast(%1 as blob)), substr(%1,1,%2)").arg(column).arg(kStoredValueStart);
 }
 
 StoredValue readValue(const Statement& row, int first)
@@ -43,18 +45,45 @@ StoredValue readValue(const Statement& row, int first)
 
 UnusableRows DrawStore::unusableRows(int limit) const
 {
-    // In the order of the read index, which holds both columns: one pass
-    // over it, the table itself never read.
-    Statement query(db(), QStringLiteral("select rowid, %1, %2 from %3 where not coalesce(%4, 0)")
-                              .arg(valueColumns(QStringLiteral("qs")), valueColumns(QStringLiteral("AllNumber")),
-                                   table(), drawRows()));
+    // First only the row ids, in the order of the read index, which holds
+    // both columns: one pass over it, and each value read once by the engine.
     UnusableRows found;
-    while (query.step()) {
-        if (found.rows.size() < size_t(std::max(0, limit)))
-            found.rows.push_back({query.integer64(0), readValue(query, 1), readValue(query, 4)});
-        ++found.total;
+    std::vector<qint64> ids;
+    {
+        Statement query(db(),
+                        QStringLiteral("select rowid from %1 where not coalesce(%2, 0)").arg(table(), drawRows()));
+        while (query.step()) {
+            if (ids.size() < size_t(std::max(0, limit)))
+                ids.push_back(query.integer64(0));
+            ++found.total;
+        }
     }
+    Statement row(db(),
+                  QStringLiteral("select %1, %2 from %3 where rowid=?")
+                      .arg(valueColumns(QStringLiteral("qs")), valueColumns(QStringLiteral("AllNumber")), table()));
+    qint64 longest = 0;
+    for (const qint64 id : ids) {
+        row.reset();
+        row.bindInt64(1, id);
+        if (row.step()) {
+            found.rows.push_back({id, readValue(row, 0), readValue(row, 3)});
+            longest = std::max({longest, found.rows.back().issue.length, found.rows.back().number.length});
+        }
+    }
+    keepLongValuesCached(longest);
     return found;
+}
+
+// Every read of draws that passes a row holding a value of many megabytes
+// has the engine decrypt its pages again (it is in the table and in the read
+// index); kept in the page cache they are decrypted once.
+void DrawStore::keepLongValuesCached(qint64 longest) const
+{
+    constexpr qint64 kDefaultCacheBytes = 2000 * 4096;
+    if (longest * 2 < kDefaultCacheBytes)
+        return;
+    const qint64 kibibytes = (longest * 2 + kDefaultCacheBytes) / 1024;
+    db().exec(QStringLiteral("pragma cache_size=-%1").arg(kibibytes));
 }
 
 DuplicatedIssues DrawStore::duplicatedIssues(int limit) const

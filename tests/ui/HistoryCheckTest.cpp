@@ -240,7 +240,7 @@ TEST_F(StoredValuesWindowTest, TheWindowOpensWithOneMessageAndShowsOnlyTheDraws)
     const QString said = dialogs.messages().first();
     for (const QString& named : {QStringLiteral("数据文件中有4行记录不是有效的开奖数据"),
                                  QStringLiteral("第2025005期：开奖号码“abc”不是3位数字"),
-                                 QStringLiteral("第2025006期：开奖号码过长（1048576个字符）"),
+                                 QStringLiteral("第2025006期：开奖号码过长（1048576字节）"),
                                  QStringLiteral("数据表第%1行：期号应为五位或七位数字（“x”）").arg(ids[2]),
                                  QStringLiteral("数据表第%1行：期号为空值(NULL)").arg(ids[3]),
                                  QStringLiteral("有1个期号各存了不止一行：2025002。"), QStringLiteral("数据检查")})

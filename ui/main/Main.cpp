@@ -134,10 +134,14 @@ void TFrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
+        // Found before the history is read (which then meets the rows the
+        // store has already seen), said after the splash, so nothing covers it.
+        QString storedProblems;
+        runGuarded(m_dialogs, this, [&] { storedProblems = storedProblemsOnce(); });
         runGuarded(m_dialogs, this, [this] { FormShow(); });
         closeSplash(); // also when the showing failed, so the splash never lingers
-        // After the splash, so nothing covers the message.
-        runGuarded(m_dialogs, this, [this] { reportStoredProblems(); });
+        if (!storedProblems.isEmpty())
+            m_dialogs.message(this, storedProblems);
     }
 }
 
@@ -173,14 +177,12 @@ void TFrmMain::FormShow()
     updateFirstStartHint();
 }
 
-void TFrmMain::reportStoredProblems()
+QString TFrmMain::storedProblemsOnce()
 {
     if (m_storedProblemsTold)
-        return;
+        return {};
     m_storedProblemsTold = true;
-    const QString text = storedProblemsText(m_store.unusableRows(kNamedRows), m_store.duplicatedIssues(kNamedRows));
-    if (!text.isEmpty())
-        m_dialogs.message(this, text);
+    return storedProblemsText(m_store.unusableRows(kNamedRows), m_store.duplicatedIssues(kNamedRows));
 }
 
 // An option that is not a number is reported with its conversion error and

@@ -128,8 +128,9 @@ private:
     void Chart5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Chart8MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void SpeedButton33Click(); // "删除所有画线" on the position chart
-    // Rows that hold no draw and issues stored twice, named once per window in one message.
-    void reportStoredProblems();
+    // The one message naming rows that hold no draw and issues stored twice;
+    // empty after the first call of the window.
+    QString storedProblemsOnce();
     void SpeedButton32Click(); // "删除所有画线" on the sum chart
     void Timer2Timer();        // the status bar clock, every 100 ms
     void N13Click();           // 系统设置 → 默认设置...
