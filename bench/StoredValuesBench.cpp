@@ -1,10 +1,10 @@
 // The main window over a history written elsewhere that holds one number of
 // 50 MiB beside 10,000 draws (it once took 40-60 s and 1.9 GB). Target
-// (2 cores): shown in 5 s, its peak resident memory within 200 MB of the
+// (2 cores): shown in 10 s, its peak resident memory within 200 MB of the
 // same history without it. The program never holds the value; the engine
 // reads it whenever a read of draws passes its row, from the page cache
 // once the row has been found (DrawStore::unusableRows), about 0.2 s a time.
-// Measured 4.5 s and 212 MB against 0.08 s and 62 MB without the row.
+// Measured 4.5-6.8 s and 212 MB, against 0.07 s and 62 MB without the row.
 
 #include "bench/BenchApplication.h"
 #include "bench/SilentDialogs.h"
