@@ -359,6 +359,12 @@ Statement& Statement::bind(int index, int value)
     return *this;
 }
 
+Statement& Statement::bindInt64(int index, qint64 value)
+{
+    check(m_db, sqlite3_bind_int64(m_stmt, index, value));
+    return *this;
+}
+
 Statement& Statement::bindNull(int index)
 {
     check(m_db, sqlite3_bind_null(m_stmt, index));
@@ -401,6 +407,11 @@ QByteArrayView Statement::utf8(int column) const
 int Statement::integer(int column) const
 {
     return sqlite3_column_int(m_stmt, column);
+}
+
+qint64 Statement::integer64(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
 }
 
 bool Statement::isNull(int column) const

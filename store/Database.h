@@ -135,6 +135,7 @@ public:
     // Binding positions count from 1, as the engine does.
     Statement& bind(int index, const QString& text); // a null QString binds NULL
     Statement& bind(int index, int value);
+    Statement& bindInt64(int index, qint64 value);
     Statement& bindNull(int index);
 
     bool step(); // true while a row is available
@@ -145,6 +146,7 @@ public:
     // reads that need no string per row.
     QByteArrayView utf8(int column) const;
     int integer(int column) const;
+    qint64 integer64(int column) const;
     bool isNull(int column) const;
 
 private:

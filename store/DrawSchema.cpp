@@ -197,8 +197,6 @@ void requireOwnSchema(const Database& db)
         throw DatabaseError(QStringLiteral("%1（%2）").arg(problems, db.path()));
 }
 
-namespace {
-
 bool hasUniqueIssueIndex(const Database& db, const QString& table)
 {
     Statement unique(db, QStringLiteral("select count(*) from sqlite_master where type='index' and name=?"));
@@ -206,11 +204,14 @@ bool hasUniqueIssueIndex(const Database& db, const QString& table)
     return unique.step() && unique.integer(0) > 0;
 }
 
+namespace {
+
 // A history holding an issue twice keeps working as it is; 数据检查 lists
-// the duplicates.
+// the duplicates. Rows without an issue may be many: the index allows them.
 bool holdsAnIssueTwice(const Database& db, const QString& table)
 {
-    Statement twice(db, QStringLiteral("select qs from %1 group by qs having count(*)>1 limit 1").arg(table));
+    Statement twice(
+        db, QStringLiteral("select qs from %1 where qs is not null group by qs having count(*)>1 limit 1").arg(table));
     return twice.step();
 }
 

@@ -29,3 +29,5 @@ void completeSchema(Database& db);
 // number. A log after a crash only adds what was written since; one that takes
 // draws away was written for another copy of the file, or is older than it.
 void requireLogKeepsDraws(const Database& replayed, const Database* before);
+// True when the draw table has the index that keeps each issue once.
+bool hasUniqueIssueIndex(const Database& db, const QString& table);

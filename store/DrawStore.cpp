@@ -3,6 +3,7 @@
 #include "core/ConversionError.h"
 #include "core/HistoryCheck.h"
 #include "core/IssueArithmetic.h"
+#include "core/StoredRow.h"
 #include "store/Database.h"
 #include "store/DrawHistory.h"
 #include "store/DrawRow.h"
@@ -86,11 +87,33 @@ const QString& columnList()
     return list;
 }
 
+bool isIntegerColumn(int column)
+{
+    return column >= Asum && column <= Zhishu && column != Ascale && column != Alarge;
+}
+
 // Columns are named rather than taken by "*", so a file whose columns were
-// laid out in another order still reads correctly or fails loudly.
+// laid out in another order still reads correctly or fails loudly. Each is
+// read bounded: a text only as far as any real value reaches, an integer
+// column's text or blob as -1 (a value no derivation gives), never converted.
+const QString& readColumnList()
+{
+    static const QString list = [] {
+        QStringList columns;
+        for (int column = 0; column < ColumnCount; ++column) {
+            const QString& name = drawColumns()[column];
+            columns << (isIntegerColumn(column)
+                            ? QStringLiteral("case when typeof(%1) in ('text','blob') then -1 else %1 end").arg(name)
+                            : QStringLiteral("substr(%1,1,%2)").arg(name).arg(kStoredValueStart));
+        }
+        return columns.join(QStringLiteral(", "));
+    }();
+    return list;
+}
+
 QString selectRows(const QString& table, const QString& where)
 {
-    return QStringLiteral("select %1 from %2 where %3").arg(columnList(), table, where);
+    return QStringLiteral("select %1 from %2 where %3").arg(readColumnList(), table, where);
 }
 
 DrawRecord readRecord(const Statement& row)
@@ -145,9 +168,14 @@ Database& DrawStore::db() const
     return *m_db;
 }
 
+QString DrawStore::drawRows() const
+{
+    return drawRowCondition();
+}
+
 QStringList DrawStore::issueList() const
 {
-    Statement query(db(), QStringLiteral("select qs from %1 order by qs").arg(table()));
+    Statement query(db(), QStringLiteral("select qs from %1 where %2 order by qs").arg(table(), drawRows()));
     QStringList issues;
     while (query.step())
         issues << query.text(0);
@@ -156,16 +184,16 @@ QStringList DrawStore::issueList() const
 
 int DrawStore::issueWidth() const
 {
-    Statement query(db(), QStringLiteral("select length(qs), count(*) from %1 group by length(qs) "
+    Statement query(db(), QStringLiteral("select length(qs), count(*) from %1 where %2 group by length(qs) "
                                          "order by count(*) desc, length(qs) limit 1")
-                              .arg(table()));
+                              .arg(table(), drawRows()));
     return query.step() ? query.integer(0) : 0;
 }
 
 IssueList DrawStore::packedIssueList() const
 {
     IssueList issues;
-    Statement query(db(), QStringLiteral("select qs from %1 order by qs").arg(table()));
+    Statement query(db(), QStringLiteral("select qs from %1 where %2 order by qs").arg(table(), drawRows()));
     while (query.step())
         issues.append(query.text(0));
     issues.squeeze();
@@ -174,7 +202,7 @@ IssueList DrawStore::packedIssueList() const
 
 std::vector<DrawRecord> DrawStore::range(const QString& start, const QString& end, bool descending) const
 {
-    Statement query(db(), selectRows(table(), QStringLiteral("qs>=? and qs<=? order by qs")) +
+    Statement query(db(), selectRows(table(), QStringLiteral("qs>=? and qs<=? and %1 order by qs").arg(drawRows())) +
                               (descending ? QStringLiteral(" desc") : QString()));
     // An empty start binds '' rather than NULL: every issue is >= ''.
     bindIssueRange(query, start, end);
@@ -186,7 +214,8 @@ std::vector<DrawRecord> DrawStore::range(const QString& start, const QString& en
 
 int DrawStore::rangeCount(const QString& start, const QString& end) const
 {
-    Statement query(db(), QStringLiteral("select count(*) from %1 where qs>=? and qs<=?").arg(table()));
+    Statement query(db(),
+                    QStringLiteral("select count(*) from %1 where qs>=? and qs<=? and %2").arg(table(), drawRows()));
     bindIssueRange(query, start, end);
     return query.step() ? query.integer(0) : 0;
 }
@@ -194,8 +223,8 @@ int DrawStore::rangeCount(const QString& start, const QString& end) const
 std::vector<DrawRecord> DrawStore::rangePage(const QString& start, const QString& end, bool descending, int offset,
                                              int limit) const
 {
-    Statement query(db(), selectRows(table(), QStringLiteral("qs>=? and qs<=? order by qs%1 limit ? offset ?")
-                                                  .arg(descending ? QStringLiteral(" desc") : QString())));
+    Statement query(db(), selectRows(table(), QStringLiteral("qs>=? and qs<=? and %1 order by qs%2 limit ? offset ?")
+                                                  .arg(drawRows(), descending ? QStringLiteral(" desc") : QString())));
     bindIssueRange(query, start, end).bind(3, limit).bind(4, offset);
     std::vector<DrawRecord> records;
     records.reserve(std::max(0, limit));
@@ -206,8 +235,8 @@ std::vector<DrawRecord> DrawStore::rangePage(const QString& start, const QString
 
 std::vector<DrawPoint> DrawStore::rangePoints(const QString& start, const QString& end) const
 {
-    Statement query(
-        db(), QStringLiteral("select qs, AllNumber, Asum from %1 where qs>=? and qs<=? order by qs").arg(table()));
+    Statement query(db(), QStringLiteral("select qs, AllNumber, Asum from %1 where qs>=? and qs<=? and %2 order by qs")
+                              .arg(table(), drawRows()));
     bindIssueRange(query, start, end);
     std::vector<DrawPoint> points;
     while (query.step())
@@ -217,7 +246,8 @@ std::vector<DrawPoint> DrawStore::rangePoints(const QString& start, const QStrin
 
 std::vector<DrawPoint> DrawStore::latestPoints(int count) const
 {
-    Statement query(db(), QStringLiteral("select qs, AllNumber, Asum from %1 order by qs desc limit ?").arg(table()));
+    Statement query(db(), QStringLiteral("select qs, AllNumber, Asum from %1 where %2 order by qs desc limit ?")
+                              .arg(table(), drawRows()));
     query.bind(1, std::max(0, count));
     std::vector<DrawPoint> points;
     while (query.step())
@@ -244,7 +274,7 @@ bool DrawStore::issueExists(const QString& issue) const
 
 int DrawStore::count() const
 {
-    Statement query(db(), QStringLiteral("select count(*) from %1").arg(table()));
+    Statement query(db(), QStringLiteral("select count(*) from %1 where %2").arg(table(), drawRows()));
     return query.step() ? query.integer(0) : 0;
 }
 
@@ -265,15 +295,25 @@ DrawStore::Digest DrawStore::digest(const QString& last) const
 QString DrawStore::latestNumber() const
 {
     // Walks the issue index from its end: constant time at any history size.
-    Statement query(db(), QStringLiteral("select AllNumber from %1 order by qs desc limit 1").arg(table()));
+    Statement query(
+        db(), QStringLiteral("select AllNumber from %1 where %2 order by qs desc limit 1").arg(table(), drawRows()));
     return query.step() ? query.text(0) : QString();
 }
 
 QString DrawStore::numberOfIssue(const QString& issue) const
 {
-    Statement query(db(), QStringLiteral("select AllNumber from %1 where qs=?").arg(table()));
+    Statement query(db(), QStringLiteral("select AllNumber from %1 where qs=? and %2").arg(table(), drawRows()));
     query.bind(1, issue);
     return query.step() ? query.text(0) : QString();
+}
+
+QString drawRowCondition()
+{
+    // The length in bytes (a NUL ends a text for glob, not for a read) comes
+    // first: a value of any size is then read once by the engine, and only there.
+    return QStringLiteral("(typeof(qs)='text' and length(cast(qs as blob)) in (5,7) and qs not glob '*[^0-9]*' "
+                          "and typeof(AllNumber)='text' and length(cast(AllNumber as blob))=3 "
+                          "and AllNumber not glob '*[^0-9]*')");
 }
 
 QString drawInsertSql(const QString& table)
@@ -318,23 +358,27 @@ std::optional<DrawRecord> DrawStore::appendNew(const QString& issue, const QStri
 
 std::vector<DrawRecord> DrawStore::allRecords() const
 {
-    Statement query(db(), QStringLiteral("select %1 from %2 order by qs").arg(columnList(), table()));
+    Statement query(db(), selectRows(table(), drawRows() + QStringLiteral(" order by qs")));
     std::vector<DrawRecord> records;
     while (query.step())
         records.push_back(readRecord(query));
     return records;
 }
 
-// Writes every column but the issue into the row(s) of record.qs.
-void DrawStore::updateDerived(const DrawRecord& record)
+void DrawStore::updateDerived(const DrawRecord& record, std::optional<qint64> rowId)
 {
     QStringList sets;
     for (int column = FirstHit; column < ColumnCount; ++column)
         sets << drawColumns()[column] + QStringLiteral("=?");
-    Statement update(db(), QStringLiteral("update %1 set %2 where qs=?").arg(table(), sets.join(QStringLiteral(", "))));
+    Statement update(db(), QStringLiteral("update %1 set %2 where %3")
+                               .arg(table(), sets.join(QStringLiteral(", ")),
+                                    rowId ? QStringLiteral("rowid=?") : QStringLiteral("qs=?")));
     for (int column = FirstHit; column < ColumnCount; ++column)
         bindColumn(update, column, record, column);
-    update.bind(ColumnCount, record.qs);
+    if (rowId)
+        update.bindInt64(ColumnCount, *rowId);
+    else
+        update.bind(ColumnCount, record.qs);
     update.step();
 }
 
@@ -418,16 +462,21 @@ void DrawStore::deleteAll()
 
 int DrawStore::deleteIssue(const QString& issue)
 {
-    Statement remove(db(), QStringLiteral("delete from %1 where qs=?").arg(table()));
-    remove.bind(1, issue);
-    remove.step();
-    return db().changes();
+    {
+        Statement remove(db(), QStringLiteral("delete from %1 where qs=?").arg(table()));
+        remove.bind(1, issue);
+        remove.step();
+    }
+    const int removed = db().changes();
+    if (removed > 0)
+        completeSchema(db());
+    return removed;
 }
 
 std::vector<DrawnNumber> DrawStore::numbersInRange(const QString& from, const QString& to) const
 {
-    Statement query(db(),
-                    QStringLiteral("select allNumber,qs from %1 where qs >= ? and qs <= ? order by qs").arg(table()));
+    Statement query(db(), QStringLiteral("select allNumber,qs from %1 where qs >= ? and qs <= ? and %2 order by qs")
+                              .arg(table(), drawRows()));
     bindIssueRange(query, from, to);
     std::vector<DrawnNumber> numbers;
     while (query.step())

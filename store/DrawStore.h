@@ -12,6 +12,7 @@
 #include "core/IssueList.h"
 #include "core/IssueRows.h"
 #include "core/Statistics.h"
+#include "core/StoredRow.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,25 @@ public:
     quint64 revision() const;
     const QString& path() const { return m_path; }
 
+    // Every read of draws below keeps to the rows that hold one the entry
+    // could have made (drawRowCondition); the others are reached only here,
+    // by their row id, and never handed out whole.
+    // At most `limit` of them, and how many there are.
+    UnusableRows unusableRows(int limit) const;
+    // Issues of draws stored more than once (only a file without the unique
+    // issue index can hold them): at most `limit`, and how many.
+    DuplicatedIssues duplicatedIssues(int limit) const;
+    // Removes one row by its id, then gives the file its unique issue index
+    // back when no issue is stored twice any more; false when no such row.
+    bool deleteRow(qint64 rowId);
+    // The row ids and numbers (their start) of the rows of `issue`, in table order.
+    std::vector<std::pair<qint64, QString>> rowsOfIssue(const QString& issue) const;
+    // Gives the row `rowId` the number and derives it and the next issue's
+    // row again, as changeNumber does. Throws ConversionError for a number
+    // that is not three digits, DatabaseError when the row's issue can name
+    // no draw (that row can only be deleted).
+    void changeRowNumber(qint64 rowId, const QString& number);
+
     // select qs from T order by qs
     QStringList issueList() const;
     // The same, packed: for lists as long as the whole history.
@@ -78,8 +98,8 @@ public:
     // An empty start drops the condition and counts the whole table.
     std::array<int, kHitColumnCount> hitCounts(const QString& start, const QString& end, const QString& issueColumn,
                                                int positions, const QString& table) const;
-    // The numbers of the range in issue order as values 0-999 (-1 for a
-    // stored number that is not three digits): a million draws in 2 MB.
+    // The numbers of the range in issue order as values 0-999: a million
+    // draws in 2 MB.
     std::vector<short> rangeNumberValues(const QString& start, const QString& end) const;
     // The `count` draws before `issue` as the same values, newest first.
     std::vector<short> numberValuesBefore(const QString& issue, int count) const;
@@ -139,8 +159,10 @@ public:
     // again, in one transaction. When a new name is taken nothing changes and
     // the returned repair lists the conflicts.
     WidthRepair unifyIssueWidth();
-    void deleteAll();                      // delete from T
-    int deleteIssue(const QString& issue); // every row of that issue; returns rows deleted
+    void deleteAll(); // delete from T
+    // Every row of that issue; returns rows deleted. The unique issue index
+    // comes back as with deleteRow.
+    int deleteIssue(const QString& issue);
 
     // Import of many draws at once (DrawStoreImport.cpp). Each draw is derived
     // as the entry derives it, in the order given, its same-to-last count from
@@ -214,7 +236,13 @@ public:
 
 private:
     void connect();
-    void updateDerived(const DrawRecord& record);
+    // Writes every column but the issue into the row(s) of record.qs, or into
+    // the row `rowId` when given.
+    void updateDerived(const DrawRecord& record, std::optional<qint64> rowId = std::nullopt);
+    // Sizes the engine's page cache to hold a value of `longest` bytes twice.
+    void keepLongValuesCached(qint64 longest) const;
+    // drawRowCondition, for the reads of this file.
+    QString drawRows() const;
     bool coversMostOfTable(const QString& table, const QString& issueColumn, const QString& start,
                            const QString& end) const;
     // The connection; throws when a failed restore could not reconnect.

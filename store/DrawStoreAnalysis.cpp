@@ -4,9 +4,9 @@
 // over a million rows that a plain read of the range delivers in a fraction.
 #include "core/NumberText.h"
 #include "store/Database.h"
+#include "store/DrawRow.h"
 #include "store/DrawStore.h"
 #include "store/RangeBinding.h"
-
 
 namespace {
 
@@ -25,7 +25,9 @@ QString sharedNumber(QByteArrayView bytes)
 
 std::vector<IssueNumber> DrawStore::issueNumbers(const QString& first, const QString& last) const
 {
-    Statement query(db(), QStringLiteral("select qs,allnumber from %1 where %2 order by qs").arg(table(), kInRange));
+    Statement query(
+        db(),
+        QStringLiteral("select qs,allnumber from %1 where %2 and %3 order by qs").arg(table(), kInRange, drawRows()));
     bindIssueRange(query, first, last);
     std::vector<IssueNumber> rows;
     while (query.step())
@@ -35,7 +37,8 @@ std::vector<IssueNumber> DrawStore::issueNumbers(const QString& first, const QSt
 
 std::vector<IssueValue> DrawStore::issueSpans(const QString& first, const QString& last) const
 {
-    Statement query(db(), QStringLiteral("select kuadu,qs from %1 where %2 order by qs").arg(table(), kInRange));
+    Statement query(
+        db(), QStringLiteral("select kuadu,qs from %1 where %2 and %3 order by qs").arg(table(), kInRange, drawRows()));
     bindIssueRange(query, first, last);
     std::vector<IssueValue> rows;
     while (query.step())
@@ -68,8 +71,11 @@ std::array<int, kHitColumnCount> DrawStore::hitCounts(const QString& start, cons
         // lookup per row. Either way the counts are the same.
         if (coversMostOfTable(table, issueColumn, start, end))
             sql += QStringLiteral(" not indexed");
-        sql += QStringLiteral(" where %1>=? and %1<=?").arg(issueColumn);
+        sql += QStringLiteral(" where %1>=? and %1<=? and ").arg(issueColumn);
+    } else {
+        sql += QStringLiteral(" where ");
     }
+    sql += drawRowCondition();
     Statement query(db(), sql);
     if (!start.isEmpty())
         query.bind(1, start).bind(2, end);
@@ -92,7 +98,9 @@ short storedValue(QByteArrayView number)
 std::vector<short> DrawStore::rangeNumberValues(const QString& start, const QString& end) const
 {
     // Read from the read index, already in issue order.
-    Statement query(db(), QStringLiteral("select AllNumber from %1 where qs>=? and qs<=? order by qs").arg(table()));
+    Statement query(
+        db(),
+        QStringLiteral("select AllNumber from %1 where qs>=? and qs<=? and %2 order by qs").arg(table(), drawRows()));
     bindIssueRange(query, start, end);
     std::vector<short> values;
     while (query.step())
@@ -102,7 +110,9 @@ std::vector<short> DrawStore::rangeNumberValues(const QString& start, const QStr
 
 std::vector<short> DrawStore::numberValuesBefore(const QString& issue, int count) const
 {
-    Statement query(db(), QStringLiteral("select AllNumber from %1 where qs<? order by qs desc limit ?").arg(table()));
+    Statement query(
+        db(),
+        QStringLiteral("select AllNumber from %1 where qs<? and %2 order by qs desc limit ?").arg(table(), drawRows()));
     query.bind(1, issue).bind(2, std::max(0, count));
     std::vector<short> values;
     while (query.step())

@@ -14,7 +14,8 @@ DrawStore::ImportCounts DrawStore::appendDraws(const std::vector<NewDraw>& draws
     // Prepared once: a million draws run these a million times each. Rows
     // inserted earlier in the transaction are seen by the lookups.
     Statement exists(db(), QStringLiteral("select qs from %1 where qs=?").arg(table()));
-    Statement previousNumber(db(), QStringLiteral("select AllNumber from %1 where qs=?").arg(table()));
+    Statement previousNumber(db(),
+                             QStringLiteral("select AllNumber from %1 where qs=? and %2").arg(table(), drawRows()));
     Statement insert(db(), drawInsertSql(table()));
     int done = 0;
     for (const NewDraw& draw : draws) {

@@ -94,25 +94,28 @@ TEST_F(DrawStoreAnalysisTest, OneStatementEqualsOneStatementPerCandidate)
 
 TEST_F(DrawStoreAnalysisTest, RepeatedNumbersKeepToTheRange)
 {
-    open({{"01", "123"}, {"02", "123"}, {"03", "456"}, {"04", "123"}});
-    const std::vector<RepeatedDraw> expected{{"01", "123", 2}, {"02", "123", 2}};
-    EXPECT_EQ(RepeatedNumbers(store->issueNumbers("01", "03")), expected);
+    open({{"2025001", "123"}, {"2025002", "123"}, {"2025003", "456"}, {"2025004", "123"}});
+    const std::vector<RepeatedDraw> expected{{"2025001", "123", 2}, {"2025002", "123", 2}};
+    EXPECT_EQ(RepeatedNumbers(store->issueNumbers("2025001", "2025003")), expected);
 }
 
 TEST_F(DrawStoreAnalysisTest, FrequenciesAndRowsOfARange)
 {
-    open({{"01", "112"}, {"02", "990"}, {"03", "550"}, {"04", "000"}});
+    open({{"2025001", "112"}, {"2025002", "990"}, {"2025003", "550"}, {"2025004", "000"}});
     const Database reference(path, DrawStore::kKey);
     const QString table = store->table();
-    EXPECT_EQ(digitDrawCounts(reference, table, "01", "01"), (std::array{0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(sumFrequency(reference, table, "01", "04"), (std::vector<ValueCount>{{0, 1}, {4, 1}, {10, 1}, {18, 1}}));
-    EXPECT_EQ(spanFrequency(reference, table, "", "04"), (std::vector<ValueCount>{{0, 1}, {1, 1}, {5, 1}, {9, 1}}));
-    EXPECT_EQ(store->issueNumbers("02", "03"), (std::vector<IssueNumber>{{"02", "990"}, {"03", "550"}}));
-    EXPECT_EQ(store->issueSpans("03", "09"), (std::vector<IssueValue>{{"03", 5}, {"04", 0}}));
+    EXPECT_EQ(digitDrawCounts(reference, table, "2025001", "2025001"), (std::array{0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sumFrequency(reference, table, "2025001", "2025004"),
+              (std::vector<ValueCount>{{0, 1}, {4, 1}, {10, 1}, {18, 1}}));
+    EXPECT_EQ(spanFrequency(reference, table, "", "2025004"),
+              (std::vector<ValueCount>{{0, 1}, {1, 1}, {5, 1}, {9, 1}}));
+    EXPECT_EQ(store->issueNumbers("2025002", "2025003"),
+              (std::vector<IssueNumber>{{"2025002", "990"}, {"2025003", "550"}}));
+    EXPECT_EQ(store->issueSpans("2025003", "2025009"), (std::vector<IssueValue>{{"2025003", 5}, {"2025004", 0}}));
     // An inverted range selects nothing.
-    EXPECT_TRUE(store->issueNumbers("04", "01").empty());
-    EXPECT_EQ(digitDrawCounts(reference, table, "04", "01"), (std::array<int, 10>{}));
-    EXPECT_EQ(SumsNeverDrawn(drawnSums(reference, table, "04", "01")).size(), 28u);
+    EXPECT_TRUE(store->issueNumbers("2025004", "2025001").empty());
+    EXPECT_EQ(digitDrawCounts(reference, table, "2025004", "2025001"), (std::array<int, 10>{}));
+    EXPECT_EQ(SumsNeverDrawn(drawnSums(reference, table, "2025004", "2025001")).size(), 28u);
 }
 
 } // namespace

@@ -258,9 +258,12 @@ TEST_F(DrawStoreTest, IssueTextIsPlainDataEvenWithQuotes)
         EXPECT_EQ(store->deleteIssue(issue), 0);
         add(issue, QStringLiteral("321"));
         EXPECT_TRUE(store->issueExists(issue));
-        EXPECT_EQ(store->numberOfIssue(issue), QStringLiteral("321"));
         ASSERT_TRUE(store->oneIssue(issue));
-        EXPECT_EQ(store->oneIssue(issue)->qs, issue);
+        EXPECT_EQ(store->oneIssue(issue)->qs, issue.left(kStoredValueStart));
+        EXPECT_EQ(store->oneIssue(issue)->allNumber, QStringLiteral("321"));
+        // No draw's issue: stored as given, but no read of draws hands it out.
+        EXPECT_EQ(store->numberOfIssue(issue), QString());
+        EXPECT_EQ(store->unusableRows(1).total, 1);
         EXPECT_EQ(store->deleteIssue(issue), 1);
         EXPECT_EQ(store->issueList(), QStringList{"08120"});
     }

@@ -116,8 +116,9 @@ TEST_F(DrawStoreWindowTest, NumberValuesComeInIssueOrder)
         record.allNumber = numbers[i];
         store->append(record);
     }
-    EXPECT_EQ(store->rangeNumberValues("", "9"), (std::vector<short>{0, 917, -1, 305, 999}));
-    EXPECT_EQ(store->rangeNumberValues("2025002", "2025003"), (std::vector<short>{917, -1}));
+    // 12x is no draw and not among them.
+    EXPECT_EQ(store->rangeNumberValues("", "9"), (std::vector<short>{0, 917, 305, 999}));
+    EXPECT_EQ(store->rangeNumberValues("2025002", "2025003"), (std::vector<short>{917}));
     EXPECT_TRUE(store->rangeNumberValues("2025004", "2025002").empty());
 }
 

@@ -3,6 +3,7 @@
 // names, and the stored draws stay as they were.
 #include "core/DrawEntry.h"
 #include "core/DrawRecord.h"
+#include "core/StoredRow.h"
 #include "exchange/DownloadList.h"
 #include "exchange/PageLoader.h"
 #include "exchange/PageText.h"
@@ -31,15 +32,6 @@ class BadInputTest : public MainWindowTest, public ::testing::WithParamInterface
 protected:
     const QString& hostile() const { return GetParam().text; }
 
-    // The hostile text stored as an issue between two others, the way a
-    // database filled by another program may hold it. The bookends sort
-    // below and above every hostile text, so each selector can name it.
-    void storeHostileIssue()
-    {
-        for (const auto& [issue, number] : {std::pair{kLow, "123"}, {hostile(), "456"}, {kHigh, "789"}})
-            store->append(deriveDrawRecord(issue, number, QString()));
-        before = store->allRecords();
-    }
     // Compared whole; printed only by their count, as a row may hold 100,000 characters.
     void expectStoreUnchanged() const
     {
@@ -59,14 +51,26 @@ protected:
     }
     DataGrid* grid() const { return child<DataGrid>("DBGridEh1"); }
 
-    const QString kLow = QStringLiteral(" ");
-    const QString kHigh = QString::fromUcs4(U"\U0010FFFD");
     std::vector<DrawRecord> before;
 };
 
-// Texts stored as issues (the empty text is no issue).
+// Texts stored as issues (the empty text is no issue) by another program,
+// between two draws: no entry could have made such a row, so it is no draw.
 class StoredBadInputTest : public BadInputTest
 {
+protected:
+    void storeHostileRow()
+    {
+        ASSERT_TRUE(store->appendNew("2025001", "123"));
+        store->append(deriveDrawRecord(hostile(), "456", QString()));
+        ASSERT_TRUE(store->appendNew("2025002", "789"));
+        const UnusableRows unusable = store->unusableRows(1);
+        ASSERT_EQ(unusable.total, 1);
+        hostileRow = unusable.rows.front().rowId;
+        before = store->allRecords();
+    }
+    QString rowName() const { return QStringLiteral("数据表第%1行").arg(hostileRow); }
+    qint64 hostileRow = 0;
 };
 
 TEST_P(BadInputTest, EntryRefusesTheTextAsIssueOrAsNumber)
@@ -102,44 +106,31 @@ TEST_P(BadInputTest, EntryRefusesTheTextAsIssueOrAsNumber)
     expectStoreUnchanged();
 }
 
-TEST_P(StoredBadInputTest, StoredIssueIsARangeBoundLikeAnyOther)
+TEST_P(StoredBadInputTest, AStoredIssueThatIsNoIssueIsNamedOnceAndNeverShown)
 {
-    storeHostileIssue();
+    storeHostileRow();
     show();
     expectNoError();
-    EXPECT_EQ(child<QLineEdit>("Edit3")->text(), ""); // no next issue after a last issue that is no number
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains(rowName() + "：期号")) << dialogs.messages().first().left(300).toStdString();
+    EXPECT_LT(dialogs.messages().first().size(), 1000); // the text quoted, not all of it
+    EXPECT_EQ(child<QLineEdit>("Edit3")->text(), "2025003");
+    for (const char* box : {"ComboBox14", "ComboBox15", "ComboBox17", "ComboBox18", "ComboBox25", "ComboBox26"})
+        EXPECT_EQ(child<QComboBox>(box)->findText(hostile()), -1) << box;
 
     dialogs.clear();
-    select("ComboBox14", hostile());
-    select("ComboBox15", hostile());
+    select("ComboBox14", "2025001");
+    select("ComboBox15", "2025002");
     click("SpeedButton18");
-    EXPECT_EQ(gridIssues(), QStringList{hostile()});
+    EXPECT_EQ(gridIssues(), (QStringList{"2025001", "2025002"}));
     click("SpeedButton19");
     int counted = 0;
     for (int column = 1; column <= 30; ++column)
         counted += grid()->footer(column).text.toInt();
-    EXPECT_EQ(counted, 3); // one draw, three positions
-
-    // One draw is too few for a chart.
-    for (auto [first, last, button] : {std::tuple{"ComboBox17", "ComboBox18", "SpeedButton24"},
-                                       std::tuple{"ComboBox25", "ComboBox26", "SpeedButton27"}}) {
-        select(first, hostile());
-        select(last, hostile());
-        click(button);
-    }
-    EXPECT_EQ(dialogs.messages(), QStringList(2, ChartTab::kTooFewIssues));
+    EXPECT_EQ(counted, 6); // two draws, three positions
     expectNoError();
     expectStoreUnchanged();
-
-    // Deleting the selected row deletes that draw and no other.
-    grid()->setCurrentIndex(grid()->model()->index(0, 0));
-    dialogs.answers = {true};
-    click("SpeedButton15");
-    expectNoError();
-    ASSERT_EQ(store->count(), 2);
-    EXPECT_FALSE(store->issueExists(hostile()));
-    EXPECT_TRUE(store->issueExists(kLow));
-    EXPECT_TRUE(store->issueExists(kHigh));
+    EXPECT_EQ(store->unusableRows(1).total, 1);
 }
 
 TEST_P(BadInputTest, HistoryCheckAsksForAStoredIssueAndADrawNumber)
@@ -165,63 +156,54 @@ TEST_P(BadInputTest, HistoryCheckAsksForAStoredIssueAndADrawNumber)
     expectNoError();
 }
 
-TEST_P(StoredBadInputTest, HistoryCheckRepairsAStoredIssueThatIsNoNumber)
+TEST_P(StoredBadInputTest, HistoryCheckListsTheRowAndDeletesItAlone)
 {
-    storeHostileIssue();
+    storeHostileRow();
     HistoryCheckWindow check(*store, dialogs);
+    auto* table = check.findChild<QTableWidget*>("problemTable");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), "无效记录");
+    EXPECT_EQ(table->item(0, 1)->text(), rowName());
+    EXPECT_LT(table->item(0, 2)->text().size(), 200);
     dialogs.answers = {true};
     QTest::mouseClick(check.findChild<QAbstractButton*>("rederiveButton"), Qt::LeftButton);
     expectNoError();
     expectStoreUnchanged(); // derived as the entry derives them: nothing to change
 
-    // The issue box reads its text trimmed and holds 32767 characters.
-    auto* issue = check.findChild<QLineEdit*>("issueEdit");
-    issue->setText(hostile());
-    if (issue->text().trimmed() != hostile())
-        return;
+    // Picked, the row can only be deleted: it has no issue to give a number to.
+    table->selectRow(0);
     check.findChild<QLineEdit*>("numberEdit")->setText("000");
     dialogs.answers = {true};
     QTest::mouseClick(check.findChild<QAbstractButton*>("changeNumberButton"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages().last().contains("只能删除这一行"));
+    dialogs.clear();
+    dialogs.answers = {true};
+    QTest::mouseClick(check.findChild<QAbstractButton*>("deleteRowButton"), Qt::LeftButton);
     expectNoError();
-    EXPECT_EQ(store->numberOfIssue(hostile()), "000");
-    EXPECT_EQ(store->numberOfIssue(kLow), "123");
-    EXPECT_EQ(store->numberOfIssue(kHigh), "789");
+    EXPECT_EQ(store->unusableRows(1).total, 0);
+    EXPECT_EQ(store->allRecords(), before);
+    EXPECT_EQ(table->rowCount(), 0);
 }
 
-TEST_P(StoredBadInputTest, OmissionAndExportWindowsReadTheStoredIssueAsText)
+TEST_P(StoredBadInputTest, OmissionAndExportWindowsNeverOfferTheRow)
 {
-    storeHostileIssue();
+    storeHostileRow();
 
     PositionOmissionWindow omission(*store, dialogs);
-    for (const char* box : {"startIssueBox", "endIssueBox"}) {
-        auto* combo = omission.findChild<QComboBox*>(box);
-        combo->setCurrentIndex(combo->findText(hostile()));
-    }
+    for (const char* box : {"startIssueBox", "endIssueBox"})
+        EXPECT_EQ(omission.findChild<QComboBox*>(box)->findText(hostile()), -1) << box;
     QTest::mouseClick(omission.findChild<QAbstractButton*>("runButton"), Qt::LeftButton);
-    EXPECT_GT(omission.findChild<QTableWidget*>("omissionTable")->rowCount(), 0);
+    expectNoError();
 
-    QString opened;
     TFrm_Out out(*store, dialogs);
-    out.setFileOpener([&](const QString& path) {
-        opened = path;
-        return true;
-    });
+    out.setFileOpener([](const QString& path) { return QFile::remove(path); });
     out.show();
-    for (const char* box : {"ComboBox1", "ComboBox2"}) {
-        auto* combo = out.findChild<QComboBox*>(box);
-        combo->setCurrentIndex(combo->findText(hostile()));
-    }
+    for (const char* box : {"ComboBox1", "ComboBox2"})
+        EXPECT_EQ(out.findChild<QComboBox*>(box)->findText(hostile()), -1) << box;
+    out.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
+    out.findChild<QComboBox*>("ComboBox2")->setCurrentIndex(out.findChild<QComboBox*>("ComboBox2")->count() - 1);
     out.BitBtn1Click();
-    if (hostile().size() > 32767) {
-        // More than a spreadsheet cell holds: said so, nothing opened.
-        ASSERT_EQ(dialogs.texts(FakeDialogs::Kind::Critical).size(), 1);
-        EXPECT_TRUE(dialogs.texts(FakeDialogs::Kind::Critical).first().contains("32767"));
-        EXPECT_TRUE(opened.isEmpty());
-    } else {
-        expectNoError();
-        EXPECT_TRUE(QFileInfo::exists(opened));
-        QFile::remove(opened);
-    }
+    expectNoError();
     expectStoreUnchanged();
 }
 

@@ -3,6 +3,7 @@
 #include "core/ConversionError.h"
 #include "core/DrawEntry.h"
 #include "core/IssueArithmetic.h"
+#include "core/StoredRow.h"
 #include "core/TrendFigures.h"
 #include "exchange/OptionsFile.h"
 #include "store/DrawEntry.h"
@@ -141,8 +142,14 @@ void TFrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
+        // Found before the history is read (which then meets the rows the
+        // store has already seen), said after the splash, so nothing covers it.
+        QString storedProblems;
+        runGuarded(m_dialogs, this, [&] { storedProblems = storedProblemsOnce(); });
         runGuarded(m_dialogs, this, [this] { FormShow(); });
         closeSplash(); // also when the showing failed, so the splash never lingers
+        if (!storedProblems.isEmpty())
+            m_dialogs.message(this, storedProblems);
     }
 }
 
@@ -181,6 +188,14 @@ void TFrmMain::FormShow()
     preselectRanges(toIntStrict(DefaultShowCount));
     DBGridEh1->setFrozenCols(2);
     updateFirstStartHint();
+}
+
+QString TFrmMain::storedProblemsOnce()
+{
+    if (m_storedProblemsTold)
+        return {};
+    m_storedProblemsTold = true;
+    return storedProblemsText(m_store.unusableRows(kNamedRows), m_store.duplicatedIssues(kNamedRows));
 }
 
 // An option that is not a number is reported with its conversion error and

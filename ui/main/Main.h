@@ -132,6 +132,9 @@ private:
     void Chart5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Chart8MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void SpeedButton33Click(); // "删除所有画线" on the position chart
+    // The one message naming rows that hold no draw and issues stored twice;
+    // empty after the first call of the window.
+    QString storedProblemsOnce();
     void SpeedButton32Click(); // "删除所有画线" on the sum chart
     void Timer2Timer();        // the status bar clock, every 100 ms
     void N13Click();           // 系统设置 → 默认设置...
@@ -233,7 +236,7 @@ private:
     TFrm_DataUpdate* m_downloadWindow = nullptr;
     int m_entryBatchDepth = 0;
     QString m_proposedIssue; // the issue last put in Edit3 for the player
-
+    bool m_storedProblemsTold = false;
     bool m_gridReloadDeferred = false;
     TFrm_DataAnalyse* m_dataAnalyseWindow = nullptr;
     TFrm_DataCount* m_dataCountWindow = nullptr;

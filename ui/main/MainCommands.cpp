@@ -189,6 +189,7 @@ void TFrmMain::openManual(const QString& section)
 void TFrmMain::checkHistory()
 {
     HistoryCheckWindow window(m_store, m_dialogs, this);
+    // A repair may add draws to the history or take them away: every window follows.
     connect(&window, &HistoryCheckWindow::historyChanged, this, [this] { history().look(); });
     m_dialogs.exec(&window);
 }

@@ -27,12 +27,12 @@ protected:
         store = std::make_unique<DrawStore>(dir.file(DrawStore::kFileName));
     }
 
-    // Stores the numbers under issues "01", "02", ... in order.
+    // Stores the numbers under issues "25001", "25002", ... in order.
     QStringList seed(const QStringList& numbers)
     {
         QStringList issues;
         for (const QString& number : numbers) {
-            issues << QStringLiteral("%1").arg(store->count() + 1, 2, 10, QLatin1Char('0'));
+            issues << QStringLiteral("250%1").arg(store->count() + 1, 2, 10, QLatin1Char('0'));
             store->append(deriveDrawRecord(issues.last(), number, QString()));
         }
         return issues;

@@ -43,7 +43,7 @@ protected:
         const QStringList shown = run(hostile(), hostile());
         const QStringList said = dialogs.messages();
         dialogs.clear();
-        EXPECT_EQ(shown, run("99", "99"));
+        EXPECT_EQ(shown, run("25099", "25099"));
         EXPECT_EQ(said, dialogs.messages());
         EXPECT_TRUE(dialogs.texts(FakeDialogs::Kind::Critical).isEmpty());
         EXPECT_TRUE(store->allRecords() == before);
@@ -140,39 +140,33 @@ TEST_P(BadRangeTest, RandomnessOfATypedRange)
     });
 }
 
-// Lists that offer only stored issues can still offer a hostile one, from a
-// database filled elsewhere: it selects its own draw and nothing else.
-TEST_P(StoredBadRangeTest, StoredIssueInTheAnalysisAndPrizeCheckLists)
+// A hostile issue stored by a program elsewhere is no draw: the lists that
+// offer stored issues never offer it, and a run over every draw passes it by.
+TEST_P(StoredBadRangeTest, StoredIssueIsNeverOfferedByTheAnalysisAndPrizeCheckLists)
 {
-    seed({"123", "456"});
+    const QStringList issues = seed({"123", "456"});
     store->append(deriveDrawRecord(hostile(), "789", QString()));
     const std::vector<DrawRecord> before = store->allRecords();
     showCount = "0"; // the ranges start at the first issue
 
     TFrm_DataAnalyse analyse(*store, dialogs, showCountSource);
     analyse.show();
-    setRange(analyse, "ComboBox1", hostile(), "ComboBox2", hostile());
+    for (const char* box : {"ComboBox1", "ComboBox2"})
+        EXPECT_EQ(child<QComboBox>(analyse, box)->findText(hostile()), -1) << box;
+    setRange(analyse, "ComboBox1", issues.first(), "ComboBox2", issues.last());
     click(analyse, "SpeedButton1");
     const QList<QStringList> rows = cells(analyse, "StringGrid1");
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_TRUE(rows[0][0] == hostile());
-    EXPECT_EQ(rows[0][1], "789");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][1], "123");
+    EXPECT_EQ(rows[1][1], "456");
 
     TFrm_IsPrize prize(*store, dialogs);
     prize.show();
-    setRange(prize, "ComboBox1", hostile(), "ComboBox2", hostile());
-    dialogs.clear();
-    child<QLineEdit>(prize, "Edit4")->setText("789");
-    click(prize, "BitBtn10");
-    child<QPlainTextEdit>(prize, "Memo1")->setPlainText("789\n123");
-    click(prize, "SeSkinButton1");
-    EXPECT_EQ(dialogs.messages(), QStringList({PrizeText::won(TicketWin::Direct, 1040)}));
-    EXPECT_EQ(child<QLabel>(prize, "resultSummary")->text(),
-              QStringList({PrizeText::batchWon(1), PrizeText::totalPrize(1040),
-                           PrizeText::theoreticalReturn(expectedReturn(BetKind::Direct, 2))})
-                  .join('\n'));
+    for (const char* box : {"ComboBox1", "ComboBox2"})
+        EXPECT_EQ(child<QComboBox>(prize, box)->findText(hostile()), -1) << box;
     EXPECT_TRUE(dialogs.texts(FakeDialogs::Kind::Critical).isEmpty());
     EXPECT_TRUE(store->allRecords() == before);
+    EXPECT_EQ(store->unusableRows(1).total, 1);
 }
 
 // The prize check's boxes: the number box takes pasted text the key filter
@@ -182,7 +176,7 @@ TEST_P(BadRangeTest, PrizeCheckRefusesTextThatIsNoBet)
     seed({"123"});
     TFrm_IsPrize window(*store, dialogs);
     window.show();
-    setRange(window, "ComboBox1", "01", "ComboBox2", "01");
+    setRange(window, "ComboBox1", "25001", "ComboBox2", "25001");
 
     auto* number = child<QLineEdit>(window, "Edit4");
     paste(number, hostile());

@@ -70,18 +70,18 @@ TEST_F(DataAnalyseTest, RowsRelateEachDrawToThePreviousOneOfTheRange)
     seed({"999", "123", "234", "550"});
     open();
     // The range starts at "123": its row has no previous draw, although "999" is stored.
-    const auto rows = run("02", "04");
+    const auto rows = run("25002", "25004");
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].mid(0, 7), QStringList({"02", "123", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(rows[1].mid(0, 7), QStringList({"03", "234", "3", "2", "1", "3", "4"}));
+    EXPECT_EQ(rows[0].mid(0, 7), QStringList({"25002", "123", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(rows[1].mid(0, 7), QStringList({"25003", "234", "3", "2", "1", "3", "4"}));
     EXPECT_EQ(rows[2].mid(7),
               QStringList({"2", "1", "110", "2", "0", "0", "1", "2", "1", "10", "0", "10", "0", "2", "10", "3"}));
-    EXPECT_EQ(run("03", "03").size(), 1);
+    EXPECT_EQ(run("25003", "25003").size(), 1);
     QApplication::processEvents();
     // The run keeps the designed column widths.
     EXPECT_EQ(child<QTableView>(*window, "StringGrid1")->columnWidth(0), 50);
     EXPECT_EQ(child<QTableView>(*window, "StringGrid1")->columnWidth(5), 30);
-    EXPECT_TRUE(run("04", "02").isEmpty());
+    EXPECT_TRUE(run("25004", "25002").isEmpty());
 }
 
 TEST_F(DataAnalyseTest, ShortHistoryStartsAtTheFirstIssueAndOpensComputed)

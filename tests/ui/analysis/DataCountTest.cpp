@@ -64,31 +64,31 @@ TEST_F(DataCountTest, OpensComputedOverTheWholeHistoryWithOneRowPerRepeatedNumbe
 {
     seed({"123", "456", "123", "789", "123", "456", "000", "000"});
     open();
-    EXPECT_EQ(child<QComboBox>(*window, "SeSkinComboBox1")->currentText(), "01");
-    EXPECT_EQ(child<QComboBox>(*window, "SeSkinComboBox2")->currentText(), "08");
+    EXPECT_EQ(child<QComboBox>(*window, "SeSkinComboBox1")->currentText(), "25001");
+    EXPECT_EQ(child<QComboBox>(*window, "SeSkinComboBox2")->currentText(), "25008");
     // Most frequent first, without pressing 开始统计.
     EXPECT_EQ(titles(*window, "Grid1"), QStringList({"开奖号码", "出现次数", "最近出现期数"}));
     EXPECT_EQ(cells(*window, "Grid1"),
-              (QList<QStringList>{{"123", "3", "05"}, {"000", "2", "08"}, {"456", "2", "06"}}));
+              (QList<QStringList>{{"123", "3", "25005"}, {"000", "2", "25008"}, {"456", "2", "25006"}}));
     EXPECT_TRUE(dialogs.messages().isEmpty());
     // A click on a title sorts by it; a second click the other way.
     QHeaderView* header = child<QTableView>(*window, "Grid1")->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 5, 5));
-    EXPECT_EQ(cells(*window, "Grid1").first(), (QStringList{"123", "3", "05"}));
+    EXPECT_EQ(cells(*window, "Grid1").first(), (QStringList{"123", "3", "25005"}));
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 5, 5));
-    EXPECT_EQ(cells(*window, "Grid1").first(), (QStringList{"000", "2", "08"}));
+    EXPECT_EQ(cells(*window, "Grid1").first(), (QStringList{"000", "2", "25008"}));
     EXPECT_TRUE(child<QTableView>(*window, "Grid1")->selectionModel()->selectedIndexes().isEmpty());
 
     // "123" twice in the range and once more outside it: one row, count 2.
-    const auto rows = run("SeSkinRadioButton5", "01", "04");
-    EXPECT_EQ(rows, (QList<QStringList>{{"123", "2", "03"}}));
+    const auto rows = run("SeSkinRadioButton5", "25001", "25004");
+    EXPECT_EQ(rows, (QList<QStringList>{{"123", "2", "25003"}}));
     EXPECT_EQ(header->sortIndicatorSection(), -1); // a new table comes in its own order
     EXPECT_EQ(child<QTableView>(*window, "Grid1")->columnWidth(2), 100);
     EXPECT_EQ(child<QTableView>(*window, "Grid1")->columnWidth(0), 80);
     EXPECT_TRUE(child<QTableView>(*window, "Grid1")->isVisible());
     EXPECT_FALSE(chart()->isVisible());
     // Nothing repeated: the titles and one empty row.
-    EXPECT_EQ(run("SeSkinRadioButton5", "01", "02"), (QList<QStringList>{{"", "", ""}}));
+    EXPECT_EQ(run("SeSkinRadioButton5", "25001", "25002"), (QList<QStringList>{{"", "", ""}}));
 }
 
 TEST_F(DataCountTest, NeverDrawnListsAndDigitCounts)
@@ -101,24 +101,24 @@ TEST_F(DataCountTest, NeverDrawnListsAndDigitCounts)
     seed(everySum);
     seed({"112", "007"});
     open();
-    EXPECT_TRUE(run("SeSkinRadioButton6", "01", "28").isEmpty());
+    EXPECT_TRUE(run("SeSkinRadioButton6", "25001", "25028").isEmpty());
     EXPECT_EQ(child<QLabel>(*window, "listCaption")->text(), "未出现过的和值：共 0 个");
     // Ten to a row: 26 sums in three rows, the last one part filled.
-    const auto sums = run("SeSkinRadioButton6", "02", "03");
+    const auto sums = run("SeSkinRadioButton6", "25002", "25003");
     EXPECT_EQ(child<QLabel>(*window, "listCaption")->text(), "未出现过的和值：共 26 个");
     ASSERT_EQ(sums.size(), 3);
     EXPECT_EQ(sums[0], QStringList({"0", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
     EXPECT_EQ(sums[2], QStringList({"22", "23", "24", "25", "26", "27", "", "", "", ""}));
     EXPECT_FALSE(child<QTableView>(*window, "Grid1")->horizontalHeader()->isVisible());
 
-    const auto digits = run("SeSkinRadioButton8", "29", "29");
+    const auto digits = run("SeSkinRadioButton8", "25029", "25029");
     EXPECT_EQ(titles(*window, "Grid1"), QStringList({"号码", "出现过期数"}));
     ASSERT_EQ(digits.size(), 10);
     EXPECT_EQ(digits[1], QStringList({"1", "1"}));
     EXPECT_EQ(digits[2], QStringList({"2", "1"}));
     EXPECT_EQ(digits[0], QStringList({"0", "0"}));
 
-    const auto numbers = run("SeSkinRadioButton4", "30", "30");
+    const auto numbers = run("SeSkinRadioButton4", "25030", "25030");
     EXPECT_EQ(dialogs.messages(), QStringList{"该功能需要较多时间，请耐心等待！"});
     EXPECT_EQ(child<QLabel>(*window, "listCaption")->text(), "未出现过开奖号码：共 999 个");
     ASSERT_EQ(numbers.size(), 100);
@@ -132,33 +132,33 @@ TEST_F(DataCountTest, StatisticsFollowAChangedHistory)
 {
     seed({"123", "123"});
     open();
-    EXPECT_EQ(run("SeSkinRadioButton5", "01", "03"), (QList<QStringList>{{"123", "2", "02"}}));
-    seed({"123"}); // issue 03, inside the range typed
-    EXPECT_EQ(run("SeSkinRadioButton5", "01", "03"), (QList<QStringList>{{"123", "3", "03"}}));
-    store->deleteIssue("01");
-    EXPECT_EQ(run("SeSkinRadioButton5", "01", "03"), (QList<QStringList>{{"123", "2", "03"}}));
+    EXPECT_EQ(run("SeSkinRadioButton5", "25001", "25003"), (QList<QStringList>{{"123", "2", "25002"}}));
+    seed({"123"}); // issue 25003, inside the range typed
+    EXPECT_EQ(run("SeSkinRadioButton5", "25001", "25003"), (QList<QStringList>{{"123", "3", "25003"}}));
+    store->deleteIssue("25001");
+    EXPECT_EQ(run("SeSkinRadioButton5", "25001", "25003"), (QList<QStringList>{{"123", "2", "25003"}}));
 }
 
 TEST_F(DataCountTest, InvertedRangeGivesFullNeverDrawnListsAndZeroCounts)
 {
     seed({"123", "456", "789"});
     open();
-    EXPECT_EQ(run("SeSkinRadioButton6", "03", "01").size(), 3);
+    EXPECT_EQ(run("SeSkinRadioButton6", "25003", "25001").size(), 3);
     EXPECT_EQ(child<QLabel>(*window, "listCaption")->text(), "未出现过的和值：共 28 个");
-    EXPECT_EQ(run("SeSkinRadioButton4", "03", "01").size(), 100);
-    for (const QStringList& row : run("SeSkinRadioButton8", "03", "01"))
+    EXPECT_EQ(run("SeSkinRadioButton4", "25003", "25001").size(), 100);
+    for (const QStringList& row : run("SeSkinRadioButton8", "25003", "25001"))
         EXPECT_EQ(row[1], "0");
-    EXPECT_EQ(run("SeSkinRadioButton5", "03", "01"), (QList<QStringList>{{"", "", ""}}));
+    EXPECT_EQ(run("SeSkinRadioButton5", "25003", "25001"), (QList<QStringList>{{"", "", ""}}));
 }
 
 TEST_F(DataCountTest, FrequencyChartsShowEveryValueInOneColourAndMarkItsShare)
 {
     seed({"123", "321", "555", "000"});
     open();
-    run("SeSkinRadioButton9", "01", "04");
+    run("SeSkinRadioButton9", "25001", "25004");
     EXPECT_EQ(chart()->chart()->title(), "跨度频率统计");
     EXPECT_EQ(chart()->bars()->count(), 10); // spans 0-9
-    run("SeSkinRadioButton7", "01", "04");
+    run("SeSkinRadioButton7", "25001", "25004");
     EXPECT_TRUE(chart()->isVisible());
     EXPECT_FALSE(child<QTableView>(*window, "Grid1")->isVisible());
     EXPECT_EQ(chart()->chart()->title(), "和值频率统计");

@@ -63,21 +63,21 @@ TEST_F(IsPrizeTest, SingleQueryChecksInputThenNamesTheKindOfWin)
 {
     seed({"555", "012", "112", "444"});
     open();
-    setRange(*window, "ComboBox1", "02", "ComboBox2", "02");
+    setRange(*window, "ComboBox1", "25002", "ComboBox2", "25002");
     EXPECT_EQ(single(""), QStringList{PrizeText::kNoNumber});
     EXPECT_EQ(single("12"), QStringList{PrizeText::kBadNumber});
     EXPECT_EQ(single("012"), QStringList{"恭喜，您中奖了，直选，奖金是：1040元"});
     EXPECT_EQ(single("210"), QStringList{"非常抱歉，这次未中奖，请继续努力！"});
     child<QComboBox>(*window, "SingleKind")->setCurrentText("组选");
     EXPECT_EQ(single("210"), QStringList{"恭喜，您中奖了，组选6，奖金是：173元"});
-    setRange(*window, "ComboBox1", "03", "ComboBox2", "03");
+    setRange(*window, "ComboBox1", "25003", "ComboBox2", "25003");
     EXPECT_EQ(single("211"), QStringList{"恭喜，您中奖了，组选3，奖金是：346元"});
     // 组选 never covers a 豹子, which the answer says.
-    setRange(*window, "ComboBox1", "04", "ComboBox2", "04");
+    setRange(*window, "ComboBox1", "25004", "ComboBox2", "25004");
     EXPECT_EQ(single("444"), QStringList{PrizeText::kGroupNoLeopard});
     // The issue went away after the list was filled.
-    store->deleteIssue("02");
-    setRange(*window, "ComboBox1", "02", "ComboBox2", "02");
+    store->deleteIssue("25002");
+    setRange(*window, "ComboBox1", "25002", "ComboBox2", "25002");
     EXPECT_EQ(single("012"), QStringList{"您输入的数据有错，请确认数据库是否有该期号码！"});
 }
 

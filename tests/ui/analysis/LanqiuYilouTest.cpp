@@ -33,14 +33,14 @@ TEST_F(LanqiuYilouTest, TableMarksHitsCountsOmissionsAndSumsUp)
     open();
     EXPECT_EQ(titles(*window, "SeSkinStringGrid1"),
               QStringList({"期数", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-    const auto rows = run("02", "04");
+    const auto rows = run("25002", "25004");
     EXPECT_EQ(count(), "3");
     // Three draws, the empty row, the average and largest omissions, the
     // occurrences. The omission carries in from 999 before the range.
     ASSERT_EQ(rows.size(), 7);
-    EXPECT_EQ(rows[0], QStringList({"02", "2", "中", "中", "中", "2", "2", "2", "2", "2", "1"}));
-    EXPECT_EQ(rows[1], QStringList({"03", "3", "1", "1", "1", "中", "中", "中", "3", "3", "2"}));
-    EXPECT_EQ(rows[2], QStringList({"04", "4", "中", "中", "中", "1", "1", "1", "4", "4", "3"}));
+    EXPECT_EQ(rows[0], QStringList({"25002", "2", "中", "中", "中", "2", "2", "2", "2", "2", "1"}));
+    EXPECT_EQ(rows[1], QStringList({"25003", "3", "1", "1", "1", "中", "中", "中", "3", "3", "2"}));
+    EXPECT_EQ(rows[2], QStringList({"25004", "4", "中", "中", "中", "1", "1", "1", "4", "4", "3"}));
     EXPECT_EQ(rows[3], QStringList(11, QString()));
     // (3 − appearances) / (appearances + 1), half up: 1 / 3 -> 0, 2 / 2, 3 / 1.
     EXPECT_EQ(rows[4], QStringList({"平均遗漏", "3", "0", "0", "0", "1", "1", "1", "3", "3", "3"}));
@@ -78,14 +78,14 @@ TEST_F(LanqiuYilouTest, SingleDrawAndEmptyRange)
 {
     seed({"777"});
     open();
-    auto rows = run("01", "01");
-    EXPECT_EQ(rows[0], QStringList({"01", "1", "1", "1", "1", "1", "1", "1", "中", "1", "1"}));
+    auto rows = run("25001", "25001");
+    EXPECT_EQ(rows[0], QStringList({"25001", "1", "1", "1", "1", "1", "1", "1", "中", "1", "1"}));
     EXPECT_EQ(rows[4][8], "3"); // 出现次数: three positions
     EXPECT_EQ(rows[3][8], "0"); // 最大遗漏
     EXPECT_EQ(rows[2][8], "0"); // 平均遗漏: 0 / 2
     EXPECT_EQ(rows[2][1], "1"); // 平均遗漏: 1 / 1
 
-    rows = run("02", "09");
+    rows = run("25002", "25009");
     EXPECT_EQ(count(), "0");
     ASSERT_EQ(rows.size(), 4); // with the title row, five rows
     EXPECT_EQ(rows[1], QStringList({"平均遗漏", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
@@ -97,11 +97,11 @@ TEST_F(LanqiuYilouTest, CellsCanBeEditedUntilTheNextRun)
 {
     seed({"123"});
     open();
-    run("01", "01");
+    run("25001", "25001");
     auto* model = child<QTableView>(*window, "SeSkinStringGrid1")->model();
     EXPECT_TRUE(model->setData(model->index(0, 5), "x"));
     EXPECT_EQ(model->index(0, 5).data().toString(), "x");
-    run("01", "01");
+    run("25001", "25001");
     EXPECT_EQ(model->index(0, 5).data().toString(), "1");
 }
 
@@ -134,7 +134,7 @@ TEST(LanqiuYilouCells, DrawingRules)
     auto omission = TFrm_LanqiuYilou::SeSkinStringGrid1DrawCell("3", "2", 3, 1, rows);
     EXPECT_EQ(omission.color, schemeColours().missText);
     EXPECT_FALSE(omission.background.isValid());
-    auto issue = TFrm_LanqiuYilou::SeSkinStringGrid1DrawCell("01", "期数", 0, 1, rows);
+    auto issue = TFrm_LanqiuYilou::SeSkinStringGrid1DrawCell("25001", "期数", 0, 1, rows);
     EXPECT_EQ(issue.color, QColor(Qt::black));
     for (int summary : {3, 4}) { // 平均遗漏, 最大遗漏
         auto figure = TFrm_LanqiuYilou::SeSkinStringGrid1DrawCell("3", "2", 3, summary, rows);

@@ -37,17 +37,17 @@ TEST_F(TrendTest, PrimeAndRouteChartsPlotEachPositionWithCountsInTheTitles)
 {
     seed({"999", "123", "480"});
     open();
-    run("SeSkinRadioButton1", "02", "03");
+    run("SeSkinRadioButton1", "25002", "25003");
     for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
         EXPECT_EQ(points(chart(name)), (QList<QPointF>{{0, 1}, {1, 0}})) << name;
-        EXPECT_EQ(chart(name)->labels(), QStringList({"02", "03"}));
+        EXPECT_EQ(chart(name)->labels(), QStringList({"25002", "25003"}));
         EXPECT_TRUE(chart(name)->isVisible());
     }
     EXPECT_FALSE(chart("Chart4")->isVisible());
     EXPECT_EQ(chart("Chart1")->title(), "第一位走势图  （其中质数1个,和数1个）");
     EXPECT_EQ(chart("Chart1")->series()->color(), QColor(255, 0, 0));
 
-    run("SeSkinRadioButton2", "02", "03");
+    run("SeSkinRadioButton2", "25002", "25003");
     EXPECT_EQ(child<QLabel>(*window, "SeSkinLabel2")->text(), "0代表0369，1代表147，2代表258");
     EXPECT_EQ(points(chart("Chart1")), (QList<QPointF>{{0, 1}, {1, 1}}));
     EXPECT_EQ(points(chart("Chart2")), (QList<QPointF>{{0, 2}, {1, 2}}));
@@ -55,7 +55,7 @@ TEST_F(TrendTest, PrimeAndRouteChartsPlotEachPositionWithCountsInTheTitles)
     EXPECT_EQ(chart("Chart3")->title(), "第三位走势图  （其中0路2个,1路0个,2路0个）");
 
     // A range of no draws: empty series, zero counts.
-    run("SeSkinRadioButton1", "03", "02");
+    run("SeSkinRadioButton1", "25003", "25002");
     EXPECT_TRUE(points(chart("Chart2")).isEmpty());
     EXPECT_EQ(chart("Chart2")->title(), "第二位走势图  （其中质数0个,和数0个）");
 }
@@ -64,7 +64,7 @@ TEST_F(TrendTest, SpanChartReplacesThePositionCharts)
 {
     seed({"123", "480", "555"});
     open();
-    run("SeSkinRadioButton6", "01", "03");
+    run("SeSkinRadioButton6", "25001", "25003");
     EXPECT_TRUE(child<QLabel>(*window, "SeSkinLabel2")->text().isEmpty());
     EXPECT_TRUE(chart("Chart4")->isVisible());
     EXPECT_FALSE(chart("Chart1")->isVisible());

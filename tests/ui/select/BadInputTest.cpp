@@ -76,49 +76,43 @@ TEST_P(SelectBadInputTest, NumberBoxesTakeNoPastedJunk)
     EXPECT_TRUE(dialogs.texts(FakeDialogs::Kind::Critical).isEmpty());
 }
 
-// The history filter and the backtest read a stored issue that is no number
-// as the text it is: the filter names it, the backtest lists it.
-TEST_P(StoredSelectBadInputTest, StoredIssueInTheHistoryFilterAndTheBacktest)
+// A stored issue that is no number is no draw: the history filter's lists
+// never offer it, its number counts as drawn nowhere, and the backtest
+// lists only the draws.
+TEST_P(StoredSelectBadInputTest, StoredIssueIsNoDrawToTheHistoryFilterOrTheBacktest)
 {
-    addDraw(" ", "456"); // sorts below every hostile text
+    addDraw("2025001", "456");
     addDraw(hostile(), "123");
+    addDraw("2025002", "789");
     const std::vector<DrawRecord> before = store->allRecords();
     pick(0, "1"), pick(1, "2"), pick(2, "3");
     click("SpeedButton2");
 
     dialogs.clear();
-    dialogs.pressed = {1};
     dialogs.modalHandlers.push_back([this](QDialog* window) {
         window->show();
-        for (const char* name : {"ComboBox1", "ComboBox2"}) {
-            auto* range = window->findChild<QComboBox*>(name);
-            range->setCurrentIndex(range->findText(hostile()));
-        }
+        for (const char* name : {"ComboBox1", "ComboBox2"})
+            EXPECT_EQ(window->findChild<QComboBox*>(name)->findText(hostile()), -1) << name;
+        window->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
+        auto* last = window->findChild<QComboBox*>("ComboBox2");
+        last->setCurrentIndex(last->count() - 1);
         QTest::mouseClick(window->findChild<QPushButton*>("SeSkinButton1"), Qt::LeftButton);
         return 0;
     });
-    // The list of drawn bets shows the issue as it is stored.
-    dialogs.modalHandlers.push_back([this](QDialog* window) {
-        auto* table = window->findChild<QTableWidget*>("drawnBetsTable");
-        EXPECT_EQ(table->rowCount(), 1);
-        EXPECT_TRUE(table->item(0, 1)->text() == hostile());
-        QTest::mouseClick(window->findChild<QPushButton*>("oneByOneButton"), Qt::LeftButton);
-        return window->result();
-    });
     click("SeSkinButton1");
-    EXPECT_TRUE(dialogs.texts(FakeDialogs::Kind::Buttons) == QStringList{SelectText::askDrawn("123", hostile())});
+    EXPECT_TRUE(dialogs.modalHandlers.empty());
+    EXPECT_TRUE(dialogs.texts(FakeDialogs::Kind::Buttons).isEmpty());
     EXPECT_EQ(dialogs.messages(), QStringList{SelectText::filtered(0)});
 
     dialogs.modalHandlers.push_back([this](QDialog* window) {
-        auto* count = window->findChild<QSpinBox*>("drawCountBox");
-        paste(count, hostile()); // a spin box takes no junk either
-        EXPECT_EQ(count->value(), 100);
         QAbstractItemModel* table = window->findChild<QTableView*>("resultTable")->model();
         EXPECT_EQ(table->rowCount(), 2);
-        EXPECT_TRUE(table->index(1, 0).data().toString() == hostile());
+        for (int row = 0; row < table->rowCount(); ++row)
+            EXPECT_FALSE(table->index(row, 0).data().toString() == hostile());
         return 0;
     });
     click("backtestButton");
+    EXPECT_TRUE(dialogs.modalHandlers.empty());
     EXPECT_TRUE(dialogs.texts(FakeDialogs::Kind::Critical).isEmpty());
     EXPECT_TRUE(store->allRecords() == before);
 }
