@@ -196,14 +196,15 @@ void BM_EnterDrawWithGridReload(benchmark::State& state)
     auto* enter = window.findChild<QAbstractButton*>("SpeedButton13");
     int n = 0;
     for (auto _ : state) {
+        // The issues of the year after the stored ones, one a draw.
+        issue->setText(QString::number(2026001 + n));
         number->setText(QStringLiteral("%1").arg(n++ % 1000, 3, 10, QLatin1Char('0')));
-        enter->click(); // Edit3 proposes the next issue each time
+        enter->click();
         window.findChild<DataGrid*>("DBGridEh1")->viewport()->repaint();
     }
-    benchmark::DoNotOptimize(issue->text());
     if (store.count() != before + n)
         state.SkipWithError("an entry was refused: the figure would time a refusal");
 }
-BENCHMARK(BM_EnterDrawWithGridReload)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterDrawWithGridReload)->Arg(10'000)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
