@@ -7,6 +7,7 @@
 // Measured 4.5-6.8 s and 212 MB, against 0.07 s and 62 MB without the row.
 
 #include "bench/BenchApplication.h"
+#include "bench/ResidentMemory.h"
 #include "bench/SilentDialogs.h"
 #include "bench/SyntheticHistory.h"
 #include "exchange/OptionsFile.h"
@@ -19,28 +20,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <string>
 
 namespace {
 
 constexpr int kDraws = 10'000;
-
-// The process's peak resident memory since the last resetPeak(), in megabytes.
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Arg 1: with the row of a 50 MiB number, made by the engine itself.
 void BM_MainWindowWithHugeStoredNumber(benchmark::State& state)
@@ -57,7 +40,7 @@ void BM_MainWindowWithHugeStoredNumber(benchmark::State& state)
         insert.step();
     }
     SilentDialogs dialogs;
-    resetPeak();
+    resetPeakMemory();
     for (auto _ : state) {
         DrawStore store(db);
         TFrmMain window(store, dialogs, dir.path());
