@@ -2,6 +2,8 @@
 
 #include <array>
 
+using DrawFields::allDigits;
+
 namespace {
 
 bool isDigit(QChar c)
@@ -9,13 +11,6 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool allDigits(QStringView text)
-{
-    for (QChar c : text)
-        if (!isDigit(c))
-            return false;
-    return !text.isEmpty();
-}
 
 // The field without one pair of brackets around it, ASCII or full-width.
 QStringView unbracketed(QStringView field)
@@ -48,6 +43,31 @@ bool isSeparatedDate(QStringView text, QChar separator)
 }
 
 } // namespace
+
+namespace DrawFields {
+
+bool allDigits(QStringView text)
+{
+    for (QChar c : text)
+        if (!isDigit(c))
+            return false;
+    return !text.isEmpty();
+}
+
+QStringView withoutLabel(QStringView cell)
+{
+    static const QStringView labels[] = {u"开奖号码", u"开奖日期", u"期号", u"号码"};
+    for (QStringView label : labels)
+        if (cell.startsWith(label)) {
+            cell = cell.mid(label.size());
+            if (cell.startsWith(u'：') || cell.startsWith(u':'))
+                cell = cell.mid(1);
+            return cell.trimmed();
+        }
+    return cell;
+}
+
+} // namespace DrawFields
 
 QString DrawFields::issueOf(QStringView field)
 {

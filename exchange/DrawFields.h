@@ -21,6 +21,11 @@ bool isTime(QStringView field);
 // 星期六, 周六, 六 (也 星期日/星期天), optionally in brackets.
 bool isWeekday(QStringView field);
 bool isSingleDigit(QStringView field);
+// Every character an ASCII digit, and at least one.
+bool allDigits(QStringView text);
+// Result pages print their values after labels ("开奖号码：073"), and lines
+// copied from them may start with the game's name: the value without them.
+QStringView withoutLabel(QStringView cell);
 // How a number was written. A spreadsheet's number column drops leading
 // zeros (73 for 073): such a Short number is whole only where no number of
 // the text is Spelled, i.e. written with every digit (073, 0 7 3).

@@ -109,20 +109,6 @@ Cells mergeBlankCells(QStringView line, const Cells& tokens, bool joinDigits)
     return cells;
 }
 
-// Result pages print their values after labels ("开奖号码：073"), and lines
-// copied from them may start with the game's name; both are set aside.
-QStringView withoutLabel(QStringView cell)
-{
-    static const QStringView labels[] = {u"开奖号码", u"开奖日期", u"期号", u"号码"};
-    for (QStringView label : labels)
-        if (cell.startsWith(label)) {
-            cell = cell.mid(label.size());
-            if (cell.startsWith(u'：') || cell.startsWith(u':'))
-                cell = cell.mid(1);
-            return cell.trimmed();
-        }
-    return cell;
-}
 
 bool isGameName(QStringView cell)
 {

@@ -25,18 +25,6 @@ bool separates(QChar c)
            isComma(c);
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool allDigits(QStringView text)
-{
-    for (QChar c : text)
-        if (!isDigit(c))
-            return false;
-    return !text.isEmpty();
-}
 
 bool fullWidthDigits(QStringView text)
 {
@@ -66,19 +54,6 @@ QVarLengthArray<Cell, 12> cellsOf(QStringView line)
     return cells;
 }
 
-// A value after its label ("开奖号码：073") or a game's name before the issue.
-QStringView withoutLabel(QStringView cell)
-{
-    static const QStringView labels[] = {u"开奖号码", u"开奖日期", u"期号", u"号码"};
-    for (QStringView label : labels)
-        if (cell.startsWith(label)) {
-            cell = cell.mid(label.size());
-            if (cell.startsWith(u'：') || cell.startsWith(u':'))
-                cell = cell.mid(1);
-            return cell;
-        }
-    return cell;
-}
 
 // "第2026001期：073" or "第2026001期：": the issue's form with something run into it.
 bool runIntoIssue(QStringView cell)
